@@ -1,8 +1,14 @@
 #include "channels/chann_edit.h"
 
+#include "channels/chann_entry.h"
 #include "core/numbers.h"
 
 namespace {
+
+bool IsToneColumn(int col)
+{
+    return col == ChannCol::RxTone || col == ChannCol::TxTone;
+}
 
 constexpr double kLowestTypedTone = 60.0;
 constexpr double kHighestTypedTone = 259.9;
@@ -45,7 +51,7 @@ void StoreBits(MemoryImage& image, int m, int byte, int mask, int bits)
 
 }  // namespace
 
-ChannEditor Chann_EditorFor(const ChannCells& cells, int r, int col)
+ChannEditor Chann_EditorFor(const CellTexts& cells, int r, int col)
 {
     if (r < 1 || r > ChannCount)
         return ChannEditor::None;
@@ -102,7 +108,7 @@ ToneWord ChannToneItemWord(int item)
     return ToneIndexToWord(item);
 }
 
-void Chann_StoreChoice(ChannCells& cells, int r, int col, int item, MemoryImage& image)
+void Chann_StoreChoice(CellTexts& cells, int r, int col, int item, MemoryImage& image)
 {
     using namespace ChannRec;
     if (col < ChannCol::RxTone || col > ChannCol::Scrambler || item < 0
@@ -149,14 +155,27 @@ void Chann_StoreChoice(ChannCells& cells, int r, int col, int item, MemoryImage&
     }
 }
 
-void Chann_BandCommit(ChannCells& cells, int r, const QString& editorText, MemoryImage& image)
+void Chann_BandCommit(CellTexts& cells, int r, const QString& editorText, MemoryImage& image)
 {
     if (TrimBlanks(cells.cell(r, ChannCol::Band)) != TrimBlanks(editorText))
         Chann_Erase(cells, r, image);
     cells.setCell(r, ChannCol::Band, editorText);
 }
 
-bool Chann_StoreTypedTone(ChannCells& cells, int r, int col, const QString& text, MemoryImage& image)
+void Chann_ToneCommit(CellTexts& cells, int r, int col, const QString& text, MemoryImage& image)
+{
+    const QString tone = TrimBlanks(text);
+    if (Chann_StoreTypedTone(cells, r, col, tone, image))
+        return;
+    // Neither a tone nor an item: nothing changes.
+    const int item = ChannItemIndex(ChannColumnItems(col), tone);
+    if (item >= 0) {
+        Chann_StoreChoice(cells, r, col, item, image);
+        Chann_RefreshEdited(cells, r, image);
+    }
+}
+
+bool Chann_StoreTypedTone(CellTexts& cells, int r, int col, const QString& text, MemoryImage& image)
 {
     const double f = NumericValue(text);
     if (f < kLowestTypedTone || f > kHighestTypedTone)
@@ -189,9 +208,84 @@ int ChannToneKey(int key)
     return 0;
 }
 
-ChannOpenCell::ChannOpenCell()
-    : OpenCell([](int r) {
-          return std::vector<int>{ChannRecRow(r), ChannNameRow(r)};
-      })
+ChannCellPolicy::ChannCellPolicy(CellTexts& cells, MemoryImage& image)
+    : cells_(cells),
+      image_(image)
 {
+}
+
+std::vector<int> ChannCellPolicy::rowsOf(int row) const
+{
+    if (row < 1 || row > ChannCount)
+        return {};
+    return {ChannRecRow(row), ChannNameRow(row)};
+}
+
+CellEditor ChannCellPolicy::editorFor(int row, int col) const
+{
+    switch (Chann_EditorFor(cells_, row, col)) {
+    case ChannEditor::Text:
+        return CellEditor::Text;
+    case ChannEditor::List:
+        return CellEditor::List;
+    case ChannEditor::None:
+    case ChannEditor::HideBoth:
+        break;
+    }
+    return CellEditor::None;
+}
+
+CellListOpening ChannCellPolicy::listFor(int row, int col) const
+{
+    // A tone cell's list opens with an empty field over the whole list.
+    return {ChannColumnItems(col), kNoItem, IsToneColumn(col) ? QString() : cells_.cell(row, col)};
+}
+
+bool ChannCellPolicy::listTakesTyping(int col) const
+{
+    return IsToneColumn(col);
+}
+
+void ChannCellPolicy::storeChoice(int row, int col, int item, const QString& text)
+{
+    if (col == ChannCol::Band) {
+        Chann_BandCommit(cells_, row, text, image_);
+        return;
+    }
+    Chann_StoreChoice(cells_, row, col, item, image_);
+    // An empty channel keeps nothing of a choice made in its row.
+    Chann_RefreshEdited(cells_, row, image_);
+}
+
+CellCommit ChannCellPolicy::commit(int row, int col, CellEditor /*editor*/, const QString& text)
+{
+    EntryOutcome out;
+    switch (col) {
+    case ChannCol::Band:
+        Chann_BandCommit(cells_, row, text, image_);
+        return {};
+    case ChannCol::RxTone:
+    case ChannCol::TxTone:
+        Chann_ToneCommit(cells_, row, col, text, image_);
+        return {};
+    case ChannCol::RxFreq:
+        out = Chann_RxCommit(cells_, row, text, image_);
+        break;
+    case ChannCol::TxFreq:
+        out = Chann_TxCommit(cells_, row, text, image_);
+        break;
+    case ChannCol::Name:
+        // A name too long is cut and stored: its message refuses nothing.
+        out = Chann_NameCommit(cells_, row, text, image_);
+        return {out.message, false, false};
+    default:
+        return {};  // the choice was stored when it was made
+    }
+    return {out.message, out.message.has_value(), out.gridFocus};
+}
+
+void ChannCellPolicy::paintRow(int row, int col)
+{
+    if (col != ChannCol::Band)
+        Chann_Refresh(cells_, row, image_);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Editing the channel grid in place: which editor a cell gets, the items of
 // every list column and what choosing each stores, the band and tone
-// commits, the key filter of the tone columns, and the guard that lets only
-// a cell with an open editor be committed.
+// commits, the key filter of the tone columns, and the grid's policy for the
+// editing session (core/cell_policy.h).
 
 #include "channels/chann_grid.h"
-#include "core/open_cell.h"
+#include "core/cell_policy.h"
 #include "core/tone_list.h"
 
 #include <QStringList>
@@ -21,7 +21,7 @@ enum class ChannEditor {
 // Column 0 and rows outside 1..ChannCount get none; the band column and the
 // text columns always get theirs; columns 4..14 only when the band cell is
 // not blank, and column 5 only when the RX cell is not blank either.
-ChannEditor Chann_EditorFor(const ChannCells& cells, int r, int col);
+ChannEditor Chann_EditorFor(const CellTexts& cells, int r, int col);
 
 // The items of the list editor of a column, in order: "VHF/UHF" for the band
 // column, the 261 tone-list entries without their blanks for the tone
@@ -37,19 +37,24 @@ ToneWord ChannToneItemWord(int item);
 // column is copied to the TX tone and the row redrawn; other columns leave
 // the cell's text to the commit. An item outside the column's list stores
 // nothing.
-void Chann_StoreChoice(ChannCells& cells, int r, int col, int item, MemoryImage& image = Edata);
+void Chann_StoreChoice(CellTexts& cells, int r, int col, int item, MemoryImage& image = Edata);
 
 // The band choice and the band commit: when the band cell and the editor's
 // text differ (both without blanks at either end) the channel is erased
 // (Chann_Erase); then the band cell takes the editor's text.
-void Chann_BandCommit(ChannCells& cells, int r, const QString& editorText, MemoryImage& image = Edata);
+void Chann_BandCommit(CellTexts& cells, int r, const QString& editorText, MemoryImage& image = Edata);
 
 // The tone commit of a typed CTCSS tone. When the numeric value f of `text`
 // lies in 60..259.9, the cell shows f (with ".0" for a whole number), the
 // column's tone word gets f in tenths of a hertz (the RX column copies it to
 // TX), the row is redrawn, and the result is true. Otherwise nothing changes
 // and the result is false: the window then looks for the list item.
-bool Chann_StoreTypedTone(ChannCells& cells, int r, int col, const QString& text, MemoryImage& image = Edata);
+bool Chann_StoreTypedTone(CellTexts& cells, int r, int col, const QString& text, MemoryImage& image = Edata);
+
+// The tone commit of a tone cell left with `text` typed or chosen: a CTCSS
+// tone (Chann_StoreTypedTone), else the item that equals the text without
+// its blanks, stored as its choice; neither changes nothing.
+void Chann_ToneCommit(CellTexts& cells, int r, int col, const QString& text, MemoryImage& image = Edata);
 
 // The first item that, without blanks at either end, equals `text` exactly;
 // -1 when there is none.
@@ -60,9 +65,27 @@ int ChannItemIndex(const QStringList& items, const QString& text);
 // becomes 0 (dropped).
 int ChannToneKey(int key);
 
-// The open cell of the channel grid: its editor's text stands for the
-// channel's two records (open_cell.h).
-class ChannOpenCell final : public OpenCell {
+// The channel grid's cells as the editing session edits them. A cell stands
+// for the channel's two records. The band, tone and attribute columns take
+// the list: a choice is stored at once (the band choice erases a channel of
+// another band), a typed tone when the cell is left; the frequency and name
+// columns take the text box, stored when the cell is left (chann_entry.h).
+// A row is painted by Chann_Refresh, but for the band cell left or chosen:
+// a band chosen in a blank row stays shown, the channel its frequency will
+// start.
+class ChannCellPolicy final : public CellPolicy {
 public:
-    ChannOpenCell();
+    explicit ChannCellPolicy(CellTexts& cells, MemoryImage& image = Edata);
+
+    std::vector<int> rowsOf(int row) const override;
+    CellEditor editorFor(int row, int col) const override;
+    CellListOpening listFor(int row, int col) const override;
+    bool listTakesTyping(int col) const override;
+    void storeChoice(int row, int col, int item, const QString& text) override;
+    CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
+    void paintRow(int row, int col) override;
+
+private:
+    CellTexts& cells_;
+    MemoryImage& image_;
 };

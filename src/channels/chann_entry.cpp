@@ -30,7 +30,7 @@ void ToneOff(int r, MemoryImage& image)
 }
 
 // The cells an Enter preparation may change.
-QStringList EnterCells(const ChannCells& cells, int r)
+QStringList EnterCells(const CellTexts& cells, int r)
 {
     return {cells.cell(r, ChannCol::RxFreq), cells.cell(r, ChannCol::TxFreq), cells.cell(r, ChannCol::TxTone)};
 }
@@ -104,14 +104,10 @@ Message NameTooLong()
 
 }  // namespace ChannEntryText
 
-EntryOutcome Chann_RxCommit(ChannCells& cells, int r, const QString& typed, CellEntry entry, MemoryImage& image)
+EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
 {
     EntryOutcome out;
     out.editorText = typed;
-    // The RX cell shows the stored frequency: committed unchanged, it would
-    // still make TX equal RX (a duplex or receive-only channel simplex).
-    if (entry == CellEntry::ClickedThrough)
-        return out;
     const double f = NumericValue(typed);
     if (!ChannFreqAccepted(f)) {
         if (Blank(typed)) {
@@ -149,15 +145,10 @@ EntryOutcome Chann_RxCommit(ChannCells& cells, int r, const QString& typed, Cell
     return out;
 }
 
-EntryOutcome Chann_TxCommit(ChannCells& cells, int r, const QString& typed, CellEntry entry, MemoryImage& image)
+EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
 {
     EntryOutcome out;
     out.editorText = typed;
-    // The TX cell of a receive-only channel shows nothing whatever bytes 5-7
-    // and the TX tone hold, and a shown TX frequency would go back snapped
-    // to the raster: committed unchanged, either would rewrite the record.
-    if (entry == CellEntry::ClickedThrough)
-        return out;
     if (CellIsBlank(cells, r, ChannCol::RxFreq) && !Blank(typed)) {
         out.message = ChannEntryText::TxBeforeRx();
         out.editorText.clear();
@@ -191,15 +182,10 @@ EntryOutcome Chann_TxCommit(ChannCells& cells, int r, const QString& typed, Cell
     return out;
 }
 
-EntryOutcome Chann_NameCommit(ChannCells& cells, int r, const QString& typed, CellEntry entry, MemoryImage& image)
+EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
 {
     EntryOutcome out;
     out.editorText = typed;
-    // The name cell shows only the digits and capitals of the record: a
-    // name in the radio's own codes shows blank after a redraw. Committed
-    // unchanged, the cell would erase or cut the radio's name.
-    if (entry == CellEntry::ClickedThrough)
-        return out;
     if (TrimBlanks(typed).size() > ChannNameRec::NameLength)
         out.message = ChannEntryText::NameTooLong();
     // A row without a channel gets no name.
@@ -218,11 +204,11 @@ EntryOutcome Chann_NameCommit(ChannCells& cells, int r, const QString& typed, Ce
         const int code = j < name.size() ? name.at(j).unicode() : kErased;
         image(n, ChannNameRec::Name + j) = static_cast<std::int16_t>(IsNameChar(code) ? code : kErased);
     }
-    // The cell keeps the text as entered until the row is next redrawn.
+    // The row then shows the name as the record holds it (Chann_Refresh).
     return out;
 }
 
-EntryOutcome Chann_RxEnter(ChannCells& cells, int r, const QString& typed, MemoryImage& image)
+EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
 {
     EntryOutcome out;
     const QStringList before = EnterCells(cells, r);
@@ -250,7 +236,7 @@ EntryOutcome Chann_RxEnter(ChannCells& cells, int r, const QString& typed, Memor
     return out;
 }
 
-EntryOutcome Chann_TxEnter(ChannCells& cells, int r, const QString& typed, MemoryImage& image)
+EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
 {
     EntryOutcome out;
     const QStringList before = EnterCells(cells, r);

@@ -10,7 +10,6 @@
 // takes the focus, and the message to show once every change is made.
 
 #include "channels/chann_grid.h"
-#include "core/open_cell.h"
 #include "core/prompt.h"
 
 #include <optional>
@@ -54,31 +53,28 @@ struct EntryOutcome {
     bool prepared = false;
 };
 
-// The commits of leaving a cell of row r whose editor held `typed`. Each
-// stores nothing for a cell only clicked through (`CellEntry`; an Enter
-// preparation that changed the row counts as typing), blank or not: its
-// text is only what the grid shows of the records.
+// The commits of leaving a cell of row r whose editor the user typed
+// `typed` into (or an Enter preparation filled): a cell only clicked
+// through is never committed (platform/cell_edit_session.h), whatever it
+// shows: its text is only what the grid shows of the records.
 // RX: a blank text deletes the channel; a rejected one is reported and
 // replaced by the VHF low limit (an empty channel gets the new-channel
 // settings first); an accepted one starts a channel in a blank row and sets
 // both RX and TX.
-EntryOutcome Chann_RxCommit(ChannCells& cells, int r, const QString& typed, CellEntry entry,
-                            MemoryImage& image = Edata);
+EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
 // TX: refused while the RX cell is blank; a blank text makes the channel
 // receive-only; a rejected one is reported and replaced by the VHF low
 // limit with the TX tone off; an accepted one is stored.
-EntryOutcome Chann_TxCommit(ChannCells& cells, int r, const QString& typed, CellEntry entry,
-                            MemoryImage& image = Edata);
+EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
 // Name: reported when longer than six characters; a row without a channel
 // gets no name; the first six characters in capitals go into the name
 // record, digits and capital letters at their places, 0xFF elsewhere. A
 // typed blank name erases the name.
-EntryOutcome Chann_NameCommit(ChannCells& cells, int r, const QString& typed, CellEntry entry,
-                              MemoryImage& image = Edata);
+EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
 
 // Enter in the RX or TX cell of row r with `typed` in the editor: prepares
 // the cells (and, for a rejected or new entry, the record) so that the
 // commit of the move that follows stores the prepared editorText; prepared
 // tells whether that commit has anything to store beyond what was typed.
-EntryOutcome Chann_RxEnter(ChannCells& cells, int r, const QString& typed, MemoryImage& image = Edata);
-EntryOutcome Chann_TxEnter(ChannCells& cells, int r, const QString& typed, MemoryImage& image = Edata);
+EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
+EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);

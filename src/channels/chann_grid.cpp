@@ -28,7 +28,7 @@ QString FreqText(const MemoryImage& image, int row, int first)
     return BCDToFreq(image(row, first), image(row, first + 1), image(row, first + 2), image(row, first + 3));
 }
 
-void EmptyCells(ChannCells& cells, int r, int firstCol, int lastCol)
+void EmptyCells(CellTexts& cells, int r, int firstCol, int lastCol)
 {
     for (int c = firstCol; c <= lastCol; ++c)
         cells.setCell(r, c, QString());
@@ -41,11 +41,6 @@ void EraseRecords(int r, MemoryImage& image)
 }
 
 }  // namespace
-
-bool CellIsBlank(const ChannCells& cells, int row, int col)
-{
-    return TrimBlanks(cells.cell(row, col)).isEmpty();
-}
 
 QString ChannToneText(int lo, int hi, int col)
 {
@@ -76,7 +71,7 @@ bool ChannEmpty(int r, const MemoryImage& image)
     return image(ChannRecRow(r), ChannRec::RxFreq) == kErased;
 }
 
-void Chann_Show(ChannCells& cells, int r, const MemoryImage& image)
+void Chann_Show(CellTexts& cells, int r, const MemoryImage& image)
 {
     using namespace ChannRec;
     if (ChannEmpty(r, image)) {
@@ -110,20 +105,20 @@ void Chann_Show(ChannCells& cells, int r, const MemoryImage& image)
     cells.setCell(r, ChannCol::Width, (flags & Narrow) != 0 ? QStringLiteral("N") : QStringLiteral("W"));
 }
 
-void Chann_Refresh(ChannCells& cells, int r, const MemoryImage& image)
+void Chann_Refresh(CellTexts& cells, int r, const MemoryImage& image)
 {
     Chann_Show(cells, r, image);
     cells.setCell(r, ChannCol::Name, ChannEmpty(r, image) ? QString() : ChannNameText(image, ChannNameRow(r)));
 }
 
-void Chann_RefreshEdited(ChannCells& cells, int r, MemoryImage& image)
+void Chann_RefreshEdited(CellTexts& cells, int r, MemoryImage& image)
 {
     if (ChannEmpty(r, image))
         Chann_Delete(cells, r, image);
     Chann_Refresh(cells, r, image);
 }
 
-void Chann_Default(ChannCells& cells, int r, MemoryImage& image)
+void Chann_Default(CellTexts& cells, int r, MemoryImage& image)
 {
     const QStringList texts{QStringLiteral("OFF"), QStringLiteral("OFF"), QStringLiteral("HIGH"), QStringLiteral("W"),
                             QStringLiteral("OFF"), QStringLiteral("OFF"), QStringLiteral("ON"),   QStringLiteral("1"),
@@ -137,14 +132,14 @@ void Chann_Default(ChannCells& cells, int r, MemoryImage& image)
     image.fillRows(ChannNameRow(r), ChannNameRow(r), kErased);
 }
 
-void Chann_Delete(ChannCells& cells, int r, MemoryImage& image)
+void Chann_Delete(CellTexts& cells, int r, MemoryImage& image)
 {
     cells.setCell(r, ChannCol::Band, QString());
     EmptyCells(cells, r, ChannCol::RxTone, ChannCol::Name);
     EraseRecords(r, image);
 }
 
-void Chann_Erase(ChannCells& cells, int r, MemoryImage& image)
+void Chann_Erase(CellTexts& cells, int r, MemoryImage& image)
 {
     EmptyCells(cells, r, ChannCol::RxFreq, ChannCol::Name);
     EraseRecords(r, image);

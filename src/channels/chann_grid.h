@@ -5,6 +5,7 @@
 // reads and writes the records in the image directly.
 
 #include "channels/chann_rec.h"
+#include "core/cell_texts.h"
 #include "core/language.h"
 
 #include <QString>
@@ -37,17 +38,6 @@ extern const BiText ChannGridFormat;
 // The band text a channel's row shows (with its trailing blank).
 inline const QString kBandCellText = QStringLiteral("VHF/UHF ");
 
-// The cells of the grid, by grid row and column.
-class ChannCells {
-public:
-    virtual ~ChannCells() = default;
-    virtual QString cell(int row, int col) const = 0;
-    virtual void setCell(int row, int col, const QString& text) = 0;
-};
-
-// A cell is blank when it holds nothing but blanks.
-bool CellIsBlank(const ChannCells& cells, int row, int col);
-
 // The text of a tone word in a tone cell: "OFF" for 00 00 and FF FF; a CTCSS
 // tone in hertz ("88.5", "100.0"); a DCS code as its tone-list entry, with
 // the entry's blanks in the RX tone column and without them in the TX tone
@@ -69,21 +59,21 @@ bool ChannEmpty(int r, const MemoryImage& image = Edata);
 // The row's painting: it reads the image and stores nothing. Chann_Show
 // redraws cells 1..14 of row r from the main record; an empty channel shows
 // them blank, whatever its other bytes hold.
-void Chann_Show(ChannCells& cells, int r, const MemoryImage& image = Edata);
+void Chann_Show(CellTexts& cells, int r, const MemoryImage& image = Edata);
 // Chann_Show, then the name cell (column 15) from the name record; blank
 // for an empty channel.
-void Chann_Refresh(ChannCells& cells, int r, const MemoryImage& image = Edata);
+void Chann_Refresh(CellTexts& cells, int r, const MemoryImage& image = Edata);
 // The redraw that ends an edit of row r: a channel the edit left empty is
 // deleted (Chann_Delete: its leftover bytes go with it), then the row is
 // shown. Only the edit paths call it.
-void Chann_RefreshEdited(ChannCells& cells, int r, MemoryImage& image = Edata);
+void Chann_RefreshEdited(CellTexts& cells, int r, MemoryImage& image = Edata);
 // Gives a channel that has just got its first frequency the settings of a
 // new channel: cells 4..15, bytes 8..15 and a blank name record. Bytes 0..7
 // and cells 1..3 are the caller's.
-void Chann_Default(ChannCells& cells, int r, MemoryImage& image = Edata);
+void Chann_Default(CellTexts& cells, int r, MemoryImage& image = Edata);
 // Makes the channel empty: cell 1 and cells 4..15 emptied, both records all
 // 0xFF. Cells 2 and 3 are the caller's.
-void Chann_Delete(ChannCells& cells, int r, MemoryImage& image = Edata);
+void Chann_Delete(CellTexts& cells, int r, MemoryImage& image = Edata);
 // Like Chann_Delete, but cells 2 and 3 are emptied too and the band cell
 // keeps its text (the band was just chosen).
-void Chann_Erase(ChannCells& cells, int r, MemoryImage& image = Edata);
+void Chann_Erase(CellTexts& cells, int r, MemoryImage& image = Edata);

@@ -34,7 +34,7 @@ int ReplyByte(const StoredReply& reply, int at)
 }
 
 // Comm_ShowName: the name cell of grid row `row` from the record at offset.
-void Comm_ShowName(ChannCells& cells, const StoredReply& reply, int row, int offset)
+void Comm_ShowName(CellTexts& cells, const StoredReply& reply, int row, int offset)
 {
     cells.setCell(row, ChannCol::Name, ChannReceivedName(reply, offset));
 }
@@ -133,7 +133,7 @@ QString ChannReceivedName(const StoredReply& reply, int offset)
     return name;
 }
 
-void Comm_ShowNames(ChannCells& cells, const ReplyStore& names)
+void Comm_ShowNames(CellTexts& cells, const ReplyStore& names, const MemoryImage& image)
 {
     for (int i = 2; i < names.rowCount(); ++i) {
         const StoredReply& reply = names.row(i);
@@ -143,15 +143,16 @@ void Comm_ShowNames(ChannCells& cells, const ReplyStore& names)
             return;
         const int row = static_cast<int>(RoundHalfEven(h * 16.0 + lo / 16.0 + 1));
         for (int k = 0; k < kChannelsPerBlock; ++k) {
-            if (row + k <= ChannCount)
+            // An empty channel shows no name, whatever its name record holds.
+            if (row + k <= ChannCount && !ChannEmpty(row + k, image))
                 Comm_ShowName(cells, reply, row + k, k * kRowBytes);
         }
     }
 }
 
-void Chann_ShowReadRows(ChannCells& cells, const ReplyStore& names, const MemoryImage& image)
+void Chann_ShowReadRows(CellTexts& cells, const ReplyStore& names, const MemoryImage& image)
 {
     for (int r = 1; r <= ChannCount; ++r)
         Chann_Refresh(cells, r, image);
-    Comm_ShowNames(cells, names);
+    Comm_ShowNames(cells, names, image);
 }

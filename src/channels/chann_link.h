@@ -44,11 +44,12 @@ QString ChannReceivedName(const StoredReply& reply, int offset);
 // Comm_ShowNames: for each stored name reply (rows 2, 3, ...) the rows of
 // the channels its address names get their name cells from the reply. A
 // reply whose address byte names no channel block (one without its leading
-// byte) ends the display there; rows above ChannCount get nothing.
-void Comm_ShowNames(ChannCells& cells, const ReplyStore& names);
+// byte) ends the display there; rows above ChannCount, and the rows of
+// channels the image holds empty, get nothing.
+void Comm_ShowNames(CellTexts& cells, const ReplyStore& names, const MemoryImage& image = Edata);
 
 // What the grid shows once a read of the channel window is in the image:
 // every channel row redrawn from the image, then the received names
 // (Comm_ShowNames). It stores nothing: an empty channel keeps the bytes the
 // radio sent.
-void Chann_ShowReadRows(ChannCells& cells, const ReplyStore& names, const MemoryImage& image = Edata);
+void Chann_ShowReadRows(CellTexts& cells, const ReplyStore& names, const MemoryImage& image = Edata);

@@ -197,7 +197,7 @@ QString Cov_Freq(const FmDigits& digits)
     return PaddedFreq(text, static_cast<double>(whole));
 }
 
-void FM_Show_Row(ChannCells& cells, int r, const MemoryImage& image)
+void FM_Show_Row(CellTexts& cells, int r, const MemoryImage& image)
 {
     const Preset p = PresetOf(r, image);
     if (ShownEmpty(p)) {
@@ -209,7 +209,7 @@ void FM_Show_Row(ChannCells& cells, int r, const MemoryImage& image)
     cells.setCell(r, FmCol::Name, ShownName(p));
 }
 
-void FM_Show(ChannCells& cells, const MemoryImage& image)
+void FM_Show(CellTexts& cells, const MemoryImage& image)
 {
     for (int r = 1; r <= kFmPresets; ++r)
         FM_Show_Row(cells, r, image);
@@ -231,7 +231,7 @@ bool FM_Save_Row(int r, const QString& freq, const QString& name, MemoryImage& i
     return true;
 }
 
-std::optional<Message> FM_FreqCommit(ChannCells& cells, int r, const QString& typed, double min, double max,
+std::optional<Message> FM_FreqCommit(CellTexts& cells, int r, const QString& typed, double min, double max,
                                      MemoryImage& image)
 {
     if (TrimBlanks(typed).isEmpty()) {
@@ -263,7 +263,7 @@ std::optional<Message> FM_FreqCommit(ChannCells& cells, int r, const QString& ty
     return message;
 }
 
-std::optional<Message> FM_NameCommit(ChannCells& cells, int r, const QString& typed, MemoryImage& image)
+std::optional<Message> FM_NameCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
 {
     const QString trimmed = TrimBlanks(typed);
     std::optional<Message> message;
@@ -303,4 +303,48 @@ void FM_Recode_Row(int r, MemoryImage& image)
     SetDigits(p, *digits);
     ReplaceName(p);
     Store(r, p, image);
+}
+
+FmCellPolicy::FmCellPolicy(CellTexts& cells, const double& freqMin, const double& freqMax, MemoryImage& image)
+    : cells_(cells),
+      freqMin_(freqMin),
+      freqMax_(freqMax),
+      image_(image)
+{
+}
+
+std::vector<int> FmCellPolicy::rowsOf(int row) const
+{
+    if (!IsFmPresetRow(row))
+        return {};
+    return {FmPresetImageRow(row)};
+}
+
+CellEditor FmCellPolicy::editorFor(int row, int col) const
+{
+    if (IsFmPresetRow(row) && (col == FmCol::Freq || col == FmCol::Name))
+        return CellEditor::Text;
+    return CellEditor::None;
+}
+
+CellCommit FmCellPolicy::commit(int row, int col, CellEditor /*editor*/, const QString& text)
+{
+    if (col == FmCol::Freq) {
+        std::optional<Message> message = FM_FreqCommit(cells_, row, text, freqMin_, freqMax_, image_);
+        const bool refused = message.has_value();
+        return {std::move(message), refused, false};
+    }
+    return {FM_NameCommit(cells_, row, text, image_), false, false};
+}
+
+void FmCellPolicy::leftWithoutEdit(int row, int /*col*/)
+{
+    if (IsFmPresetRow(row))
+        FM_Recode_Row(row, image_);
+}
+
+void FmCellPolicy::paintRow(int row, int /*col*/)
+{
+    if (IsFmPresetRow(row))
+        FM_Show_Row(cells_, row, image_);
 }

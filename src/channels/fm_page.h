@@ -13,6 +13,7 @@
 // are zero is empty, whatever the others hold.
 
 #include "channels/chann_grid.h"
+#include "core/cell_policy.h"
 #include "core/fm_defaults.h"
 #include "core/prompt.h"
 
@@ -64,9 +65,9 @@ QString Cov_Freq(const FmDigits& digits);
 // Columns 1 and 2 of grid row r (1..16) from its preset: both empty for an
 // empty preset; otherwise the frequency (Cov_Freq) and the name, bytes 8..15
 // as characters with the blanks and the 0xFF bytes left out.
-void FM_Show_Row(ChannCells& cells, int r, const MemoryImage& image = Edata);
+void FM_Show_Row(CellTexts& cells, int r, const MemoryImage& image = Edata);
 // FM_Show_Row for rows 1..16; column 0 and the spare row are not touched.
-void FM_Show(ChannCells& cells, const MemoryImage& image = Edata);
+void FM_Show(CellTexts& cells, const MemoryImage& image = Edata);
 
 // FM_Save_Row: preset r (1..16) from a frequency text and a name. A blank
 // frequency gives the empty preset (00 × 8, FF × 8). Otherwise bytes 0..7
@@ -91,13 +92,13 @@ bool FM_Save_Row(int r, const QString& freq, const QString& name, MemoryImage& i
 // limit is stored and the range message returned; blank deletes the preset.
 // The name keeps its bytes unless the placement table shows it the same (a
 // default preset's name moves from byte 8 to its place).
-std::optional<Message> FM_FreqCommit(ChannCells& cells, int r, const QString& typed, double min, double max,
+std::optional<Message> FM_FreqCommit(CellTexts& cells, int r, const QString& typed, double min, double max,
                                      MemoryImage& image = Edata);
 // Name: more than 6 characters returns the length message and goes on. A
 // row without a frequency gets no name (the preset is empty); otherwise the
 // first 6 characters in capitals are stored with the frequency the row
 // holds.
-std::optional<Message> FM_NameCommit(ChannCells& cells, int r, const QString& typed, MemoryImage& image = Edata);
+std::optional<Message> FM_NameCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
 
 // Leaving a cell of row r (1..16) without a typed edit: the row is encoded
 // again from what it shows. An empty preset becomes 00 × 8, FF × 8; the
@@ -107,3 +108,26 @@ std::optional<Message> FM_NameCommit(ChannCells& cells, int r, const QString& ty
 // erased preset), which eight digits do not hold, keeps the row's bytes,
 // and so does a name of 7 or 8 characters.
 void FM_Recode_Row(int r, MemoryImage& image = Edata);
+
+// The preset grid's cells as the editing session edits them: the frequency
+// and name cells of rows 1..16 take the text box, each standing for its
+// preset; a commit is FM_FreqCommit or FM_NameCommit (a name too long is
+// cut and stored, which refuses nothing); any other leave of a preset row
+// encodes the row again (FM_Recode_Row). freqMin and freqMax are the
+// window's limits, read at every commit.
+class FmCellPolicy final : public CellPolicy {
+public:
+    FmCellPolicy(CellTexts& cells, const double& freqMin, const double& freqMax, MemoryImage& image = Edata);
+
+    std::vector<int> rowsOf(int row) const override;
+    CellEditor editorFor(int row, int col) const override;
+    CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
+    void leftWithoutEdit(int row, int col) override;
+    void paintRow(int row, int col) override;
+
+private:
+    CellTexts& cells_;
+    const double& freqMin_;
+    const double& freqMax_;
+    MemoryImage& image_;
+};

@@ -1,7 +1,7 @@
 #include "core/open_cell.h"
 
 OpenCell::OpenCell(RowsOf rowsOf)
-    : rowsOf_(rowsOf)
+    : rowsOf_(std::move(rowsOf))
 {
 }
 
@@ -28,15 +28,6 @@ void OpenCell::restart(const MemoryImage& image)
 bool OpenCell::stale(const MemoryImage& image) const
 {
     return row_ >= 0 && bytesOf(image) != seen_;
-}
-
-OpenCell::Leave OpenCell::leave(int row, int col, const MemoryImage& image)
-{
-    if (!isOpen(row, col))
-        return Leave::Nothing;
-    const bool replaced = stale(image);
-    close();
-    return replaced ? Leave::Drop : Leave::Commit;
 }
 
 std::vector<std::int16_t> OpenCell::bytesOf(const MemoryImage& image) const

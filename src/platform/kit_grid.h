@@ -20,7 +20,11 @@
 //   and a click that asked for the move raises neither onClick nor onDblClick.
 // - Every scroll of the grid, by the user or by setTopRow(), raises onScroll.
 // The grid never edits a cell itself: a window lays its editors over the
-// current cell with placeEditor().
+// current cell with placeEditor() (platform/cell_edit_session.h).
+//
+// The plain routines that show and edit a grid reach its cells as
+// CellTexts (core/cell_texts.h): cell and setCell are textMatrix and
+// setTextMatrix.
 //
 // Every value fits the grid: a column is never narrower than its heading
 // and the widest text it has held, and the grid never narrower than its
@@ -29,6 +33,7 @@
 // size it designed (setDesignSize): the grid takes it, widened to its
 // columns and lengthened to show every row that height was meant to show.
 
+#include "core/cell_texts.h"
 #include "platform/kit_control.h"
 
 #include <QList>
@@ -38,7 +43,7 @@
 class KitList;
 class KitText;
 
-class KitGrid final : public QWidget, public KitControl {
+class KitGrid final : public QWidget, public KitControl, public CellTexts {
 public:
     explicit KitGrid(QWidget* parent = nullptr);
 
@@ -54,6 +59,8 @@ public:
     // and ignore writes.
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    QString cell(int row, int col) const override { return textMatrix(row, col); }
+    void setCell(int row, int col, const QString& text) override { setTextMatrix(row, col, text); }
 
     // The current cell and its text. setRow and setCol ignore values outside
     // the grid.

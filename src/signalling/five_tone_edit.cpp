@@ -48,3 +48,110 @@ Message DigitCount()
 }
 
 }  // namespace FiveToneText
+
+FiveToneStdCells::FiveToneStdCells(CellTexts& cells, MemoryImage& image)
+    : cells_(cells),
+      image_(image)
+{
+}
+
+std::vector<int> FiveToneStdCells::rowsOf(int row) const
+{
+    if (row < 1 || row > kFiveToneStandards)
+        return {};
+    return {FiveToneStdRec(row - 1)};
+}
+
+CellEditor FiveToneStdCells::editorFor(int row, int col) const
+{
+    const bool data = row >= 1 && row <= kFiveToneStandards && col >= FiveToneStdCol::Period
+                      && col <= FiveToneStdCol::RepeatTone;
+    return data ? CellEditor::List : CellEditor::None;
+}
+
+CellListOpening FiveToneStdCells::listFor(int row, int col) const
+{
+    return {FiveToneStdColumnItems(col), kNoItem, cells_.cell(row, col)};
+}
+
+void FiveToneStdCells::storeChoice(int row, int col, int item, const QString& /*text*/)
+{
+    FiveTone_StoreStdChoice(row, col, item, image_);
+}
+
+void FiveToneStdCells::paintRow(int row, int /*col*/)
+{
+    const FiveTonePainting p = FiveTone_Paint(image_);
+    for (int c = FiveToneStdCol::Period; c <= FiveToneStdCol::RepeatTone; ++c)
+        cells_.setCell(row, c, p.stdCell(row, c));
+}
+
+FiveToneEncodeCells::FiveToneEncodeCells(CellTexts& cells, MemoryImage& image)
+    : cells_(cells),
+      image_(image)
+{
+}
+
+std::vector<int> FiveToneEncodeCells::rowsOf(int row) const
+{
+    if (row < 1 || row > kFiveToneCodes)
+        return {};
+    return {FiveToneEncRec(row)};
+}
+
+CellEditor FiveToneEncodeCells::editorFor(int row, int col) const
+{
+    switch (FiveTone_EncEditorFor(row, col, cells_.cell(row, FiveToneEncCol::Frame1))) {
+    case FiveToneEncEditor::Digits:
+        return CellEditor::Text;
+    case FiveToneEncEditor::Standard:
+        return CellEditor::List;
+    case FiveToneEncEditor::None:
+        break;
+    }
+    return CellEditor::None;
+}
+
+CellListOpening FiveToneEncodeCells::listFor(int row, int /*col*/) const
+{
+    // A code whose byte holds no standard opens with nothing selected.
+    return {FiveToneStdNames(), FiveToneEncStd(row, image_), QString()};
+}
+
+bool FiveToneEncodeCells::storesAsTyped(int col) const
+{
+    return col >= FiveToneEncCol::Frame1 && col <= FiveToneEncCol::Frame3;
+}
+
+void FiveToneEncodeCells::storeTyped(int row, int col, const QString& text)
+{
+    FiveTone_StoreFrame(row, col, text, image_);
+}
+
+void FiveToneEncodeCells::storeChoice(int row, int /*col*/, int item, const QString& /*text*/)
+{
+    FiveTone_StoreEncStd(row, item, image_);
+}
+
+CellCommit FiveToneEncodeCells::commit(int row, int col, CellEditor editor, const QString& text)
+{
+    if (editor != CellEditor::Text)
+        return {};  // the standard was stored when it was chosen
+    CellCommit done;
+    if (FiveTone_FrameLeave(text) == FiveToneFrameLeave::Refuse) {
+        done.message = FiveToneText::DigitCount();
+        done.refused = true;
+    }
+    // A code without a first frame sends none of the others: a frame typed
+    // behind an empty frame 1 is erased as its cell is left.
+    if (TrimBlanks(FiveTone_Paint(image_).encCell(row, FiveToneEncCol::Frame1)).isEmpty())
+        FiveTone_StoreFrame(row, col, QString(), image_);
+    return done;
+}
+
+void FiveToneEncodeCells::paintRow(int row, int /*col*/)
+{
+    const FiveTonePainting p = FiveTone_Paint(image_);
+    for (int c = FiveToneEncCol::Frame1; c <= FiveToneEncCol::Standard; ++c)
+        cells_.setCell(row, c, p.encCell(row, c));
+}

@@ -1,11 +1,22 @@
 #pragma once
-// Editing the five-tone encode grid in place: which editor a cell gets, the
-// digit editor's key filter, what leaving a frame cell does with the
-// editor's text, and the message of a frame that is not five digits long.
+// Editing the five-tone grids in place: which editor a cell gets, the digit
+// editor's key filter, what leaving a frame cell does with the editor's
+// text, the message of a frame that is not five digits long, and both grids'
+// policies for the editing session (core/cell_policy.h).
 
+#include "core/cell_policy.h"
+#include "core/memory_image.h"
 #include "core/prompt.h"
 
 #include <QString>
+
+// MSF_Chann's columns (the standards grid).
+namespace FiveToneStdCol {
+inline constexpr int Name = 0;  // the standard's name
+inline constexpr int Period = 1;
+inline constexpr int GroupTone = 2;
+inline constexpr int RepeatTone = 3;
+}  // namespace FiveToneStdCol
 
 // MSF_Encode's columns.
 namespace FiveToneEncCol {
@@ -32,11 +43,13 @@ FiveToneEncEditor FiveTone_EncEditorFor(int r, int c, const QString& frame1Cell)
 // seventh cannot). Returns the key, or 0 for a dropped key.
 int FiveToneEncodeKey(int key, const QString& editorText);
 
-// What leaving a frame cell does with the digit editor's text.
+// What leaving a frame cell says of the digit editor's text: five digits or
+// none are a frame; any other count gets the five-digit message. The digits
+// are in the image already, as typed.
 enum class FiveToneFrameLeave {
-    TakeText,  // five digits: the cell takes the text as it stands
-    KeepCell,  // no digits: the cell keeps its text
-    Refuse,    // another count: the five-digit message, the editor stays
+    TakeText,  // five digits
+    KeepCell,  // no digits
+    Refuse,    // another count: the five-digit message
 };
 FiveToneFrameLeave FiveTone_FrameLeave(const QString& editorText);
 
@@ -44,3 +57,47 @@ namespace FiveToneText {
 // A frame left with other than five digits ("Encode Digit is 5 Bits.").
 Message DigitCount();
 }  // namespace FiveToneText
+
+// The standards grid's cells as the editing session edits them: the
+// period, group and repeat tone of a standard take the list, which opens
+// showing the cell's text with no item selected; a choice is stored at once
+// (FiveTone_StoreStdChoice).
+class FiveToneStdCells final : public CellPolicy {
+public:
+    explicit FiveToneStdCells(CellTexts& cells, MemoryImage& image = Edata);
+
+    std::vector<int> rowsOf(int row) const override;
+    CellEditor editorFor(int row, int col) const override;
+    CellListOpening listFor(int row, int col) const override;
+    void storeChoice(int row, int col, int item, const QString& text) override;
+    void paintRow(int row, int col) override;
+
+private:
+    CellTexts& cells_;
+    MemoryImage& image_;
+};
+
+// The encode grid's cells: a frame takes the digit editor, which stores
+// every change of its text at once (FiveTone_StoreFrame); the standard takes
+// the list, which opens on the code's standard (no choice) and stores a
+// choice at once. A frame left with other than five digits or none gets the
+// five-digit message and keeps what was typed; a frame typed into behind an
+// empty frame 1 is erased when left. A cell only clicked through stores
+// nothing, whatever its row holds.
+class FiveToneEncodeCells final : public CellPolicy {
+public:
+    explicit FiveToneEncodeCells(CellTexts& cells, MemoryImage& image = Edata);
+
+    std::vector<int> rowsOf(int row) const override;
+    CellEditor editorFor(int row, int col) const override;
+    CellListOpening listFor(int row, int col) const override;
+    bool storesAsTyped(int col) const override;
+    void storeTyped(int row, int col, const QString& text) override;
+    void storeChoice(int row, int col, int item, const QString& text) override;
+    CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
+    void paintRow(int row, int col) override;
+
+private:
+    CellTexts& cells_;
+    MemoryImage& image_;
+};

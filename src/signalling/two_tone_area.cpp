@@ -223,13 +223,8 @@ int TwoToneDecOpeningItem(int r, int c, const MemoryImage& image)
     return static_cast<int>(TwoToneDecItems(c).indexOf(TwoToneDecodeText(r, c, image)));
 }
 
-void TwoTone_StoreDecodeChoice(int r, int c, int item, CellEntry entry, MemoryImage& image)
+void TwoTone_StoreDecodeChoice(int r, int c, int item, MemoryImage& image)
 {
-    // The list opens on the item the cell shows, or on none: that opening
-    // item is no choice, and storing it would turn a response shown as
-    // "0.None" into 0.
-    if (entry == CellEntry::ClickedThrough)
-        return;
     if (!IsTwoToneDecodeCell(r, c))
         return;
     const TwoToneDecField field = TwoToneDecFieldOf(c);

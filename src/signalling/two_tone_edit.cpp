@@ -50,13 +50,8 @@ int TwoToneToneKey(int key, const QString& boxText)
     return TwoToneEncodeKey(key);
 }
 
-std::optional<Message> TwoTone_EncodeCommit(int r, int c, const QString& text, CellEntry entry, MemoryImage& image)
+std::optional<Message> TwoTone_EncodeCommit(int r, int c, const QString& text, MemoryImage& image)
 {
-    // The cell shows a tone only within 300..3000 Hz: an erased word (FF FF)
-    // or one out of range shows blank, and committed unchanged the blank
-    // cell would store 00 00 over it.
-    if (entry == CellEntry::ClickedThrough)
-        return std::nullopt;
     const int row = kTwoToneEncRow + r - 1;
     const int at = c == 1 ? 0 : kTwoToneSecondToneAt;
     const double v = LeadingDigitsValue(text);
@@ -86,4 +81,70 @@ std::optional<Message> TwoTone_ToneCommit(int x, int t, const QString& text, Mem
     for (int at : {2 * t, 2 * t + 1, kTwoTonePeriodAt + 2 * t, kTwoTonePeriodAt + 2 * t + 1})
         image(row, at) = kErased;
     return Refused(text);
+}
+
+TwoToneEncodeCells::TwoToneEncodeCells(CellTexts& cells, MemoryImage& image)
+    : cells_(cells),
+      image_(image)
+{
+}
+
+std::vector<int> TwoToneEncodeCells::rowsOf(int row) const
+{
+    if (row < 1 || row > kTwoToneEntries)
+        return {};
+    return {kTwoToneEncRow + row - 1};
+}
+
+CellEditor TwoToneEncodeCells::editorFor(int row, int col) const
+{
+    const bool data = row >= 1 && row <= kTwoToneEntries && col >= 1 && col <= kTwoToneEncodeCols;
+    return data ? CellEditor::Text : CellEditor::None;
+}
+
+CellCommit TwoToneEncodeCells::commit(int row, int col, CellEditor /*editor*/, const QString& text)
+{
+    std::optional<Message> message = TwoTone_EncodeCommit(row, col, text, image_);
+    const bool refused = message.has_value();
+    return {std::move(message), refused, false};
+}
+
+void TwoToneEncodeCells::paintRow(int row, int /*col*/)
+{
+    for (int c = 1; c <= kTwoToneEncodeCols; ++c)
+        cells_.setCell(row, c, TwoToneEncodeText(row, c, image_));
+}
+
+TwoToneDecodeCells::TwoToneDecodeCells(CellTexts& cells, MemoryImage& image)
+    : cells_(cells),
+      image_(image)
+{
+}
+
+std::vector<int> TwoToneDecodeCells::rowsOf(int row) const
+{
+    if (row < 1 || row > kTwoToneEntries)
+        return {};
+    return {kTwoToneDecRow + row - 1};
+}
+
+CellEditor TwoToneDecodeCells::editorFor(int row, int col) const
+{
+    return IsTwoToneDecodeCell(row, col) ? CellEditor::List : CellEditor::None;
+}
+
+CellListOpening TwoToneDecodeCells::listFor(int row, int col) const
+{
+    return {TwoToneDecItems(col), TwoToneDecOpeningItem(row, col, image_), QString()};
+}
+
+void TwoToneDecodeCells::storeChoice(int row, int col, int item, const QString& /*text*/)
+{
+    TwoTone_StoreDecodeChoice(row, col, item, image_);
+}
+
+void TwoToneDecodeCells::paintRow(int row, int /*col*/)
+{
+    for (int c = 1; c <= kTwoToneDecodeCols; ++c)
+        cells_.setCell(row, c, TwoToneDecodeText(row, c, image_));
 }

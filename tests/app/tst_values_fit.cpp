@@ -103,12 +103,12 @@ void FillFullRadio()
     CellTable cells;
     const QString channelName = Widest(ChannNameRec::NameLength, kNameChars);
     for (int r = 1; r <= kChannels; ++r) {
-        QVERIFY(!Chann_RxCommit(cells, r, QStringLiteral("448.88750"), CellEntry::Typed).message);
+        QVERIFY(!Chann_RxCommit(cells, r, QStringLiteral("448.88750")).message);
         for (int col = ChannCol::RxTone; col <= ChannCol::Scrambler; ++col) {
             if (col != ChannCol::TxTone)
                 Chann_StoreChoice(cells, r, col, WidestItem(ChannColumnItems(col)));
         }
-        QVERIFY(!Chann_NameCommit(cells, r, channelName, CellEntry::Typed).message);
+        QVERIFY(!Chann_NameCommit(cells, r, channelName).message);
     }
     for (int r = 1; r <= kFmPresets; ++r)
         QVERIFY(FM_Save_Row(r, QStringLiteral("107.99990"), Widest(kFmNameMax, kNameChars)));
@@ -128,9 +128,9 @@ void FillFullRadio()
     const QString tone = Widest(4, kDigits).replace(0, 1, QLatin1Char('2'));  // within 300..3000 Hz
     for (int r = 1; r <= kTwoToneEntries; ++r) {
         for (int c = 1; c <= 2; ++c)
-            QVERIFY(!TwoTone_EncodeCommit(r, c, tone, CellEntry::Typed));
+            QVERIFY(!TwoTone_EncodeCommit(r, c, tone));
         for (int c = 1; c <= 3 * kTwoToneDecoders; ++c)
-            TwoTone_StoreDecodeChoice(r, c, WidestItem(TwoToneDecItems(c)), CellEntry::Typed);
+            TwoTone_StoreDecodeChoice(r, c, WidestItem(TwoToneDecItems(c)));
         for (int t = 0; t < kTwoToneTones; ++t)
             QVERIFY(!TwoTone_ToneCommit(r - 1, t, tone));
     }

@@ -101,7 +101,7 @@ void PutEveryArea(RadioSimulator& radio)
 }
 
 // The texts of a grid's cells below its header row.
-QStringList CellTexts(const KitGrid& grid)
+QStringList AllCellTexts(const KitGrid& grid)
 {
     QStringList texts;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -120,7 +120,7 @@ QStringList Shown(const Window* window)
     // among the widgets.
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (const auto* grid = dynamic_cast<const KitGrid*>(widget)) {
-            shown << CellTexts(*grid);
+            shown << AllCellTexts(*grid);
         } else if (const auto* box = dynamic_cast<const KitText*>(widget)) {
             if (!box->isHidden())
                 shown << box->text();
@@ -158,13 +158,13 @@ QStringList GridTexts(const Window* window)
     QStringList texts;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (const auto* grid = dynamic_cast<const KitGrid*>(widget))
-            texts << CellTexts(*grid);
+            texts << AllCellTexts(*grid);
     }
     return texts;
 }
 
 // An in-cell editor of a window, opened over one data cell.
-struct CellEditor {
+struct GridEditor {
     const char* name;
     EditorWindow window;
     int tab;  // the page it lies on (0: the window has one page)
@@ -210,9 +210,9 @@ void TypeDigit(QWidget* editor)
     KitDriver::TypeText(editor, QStringLiteral("5"));
 }
 
-const std::vector<CellEditor>& CellEditors()
+const std::vector<GridEditor>& GridEditors()
 {
-    static const std::vector<CellEditor> editors{
+    static const std::vector<GridEditor> editors{
         {"channel text", EditorWindow::Channel, 0, [](Window* w) { return As<frm_chann>(w)->MSF_Chann; },
          [](Window* w) { return As<frm_chann>(w)->Text_Edit; }, 1, ChannCol::RxFreq,
          {ChannRecRow(1), ChannNameRow(1)}, TypeDigit},
@@ -238,9 +238,9 @@ const std::vector<CellEditor>& CellEditors()
     return editors;
 }
 
-const CellEditor& CellEditorNamed(const QByteArray& name)
+const GridEditor& GridEditorNamed(const QByteArray& name)
 {
-    for (const CellEditor& editor : CellEditors()) {
+    for (const GridEditor& editor : GridEditors()) {
         if (name == editor.name)
             return editor;
     }
@@ -461,10 +461,10 @@ void TestWindowsShowTheImage::stale_cell_editor_is_dropped_data()
         {"\".dat\" file", Replacement::DatFile},
         {"whole-image read", Replacement::WholeImageRead},
     };
-    for (int i = 0; i < static_cast<int>(CellEditors().size()); ++i) {
+    for (int i = 0; i < static_cast<int>(GridEditors().size()); ++i) {
         for (const bool edited : {false, true}) {
             for (const auto& [replacementName, replacement] : replacements) {
-                QTest::addRow("%s, %s, %s", CellEditors().at(i).name, edited ? "edited" : "opened", replacementName)
+                QTest::addRow("%s, %s, %s", GridEditors().at(i).name, edited ? "edited" : "opened", replacementName)
                     << i << edited << replacement;
             }
         }
@@ -480,7 +480,7 @@ void TestWindowsShowTheImage::stale_cell_editor_is_dropped()
     QFETCH(int, editorIndex);
     QFETCH(bool, edited);
     QFETCH(Replacement, replacement);
-    const CellEditor& cell = CellEditors().at(static_cast<std::size_t>(editorIndex));
+    const GridEditor& cell = GridEditors().at(static_cast<std::size_t>(editorIndex));
 
     // The image holds what the radio holds, except the cell's own rows,
     // which hold those of the next grid row: the replacement changes them.
@@ -546,7 +546,7 @@ void TestWindowsShowTheImage::typed_editor_over_rows_left_as_they_were_stays_ope
     // was typed.
     QFETCH(QByteArray, name);
     QFETCH(Replacement, replacement);
-    const CellEditor& cell = CellEditorNamed(name);
+    const GridEditor& cell = GridEditorNamed(name);
     for (const AreaSpan& area : AreasOf(cell.window)) {
         for (int r = area.firstRow(); r <= area.lastRow(); ++r) {
             for (int c = 0; c < kRowBytes; ++c)

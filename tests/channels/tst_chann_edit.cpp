@@ -1,4 +1,5 @@
 #include "channels/chann_edit.h"
+#include "core/open_cell.h"
 #include "core/numbers.h"
 #include "support/cell_table.h"
 #include "support/image_rows.h"
@@ -70,9 +71,8 @@ private slots:
     void tone_key_filter();
     void item_index_compares_exactly();
 
-    void open_cell_commits_only_its_own_cell_once();
-    void open_cell_over_records_changed_elsewhere_is_dropped_data();
-    void open_cell_over_records_changed_elsewhere_is_dropped();
+    void open_cell_stands_for_its_channels_two_records_data();
+    void open_cell_stands_for_its_channels_two_records();
     void open_cell_is_touched_only_by_what_is_done_while_it_is_open();
 
 private:
@@ -410,65 +410,48 @@ void TestChannEdit::item_index_compares_exactly()
     QCOMPARE(ChannItemIndex(ToneList, QStringLiteral("D754I")), 260);  // the stored entries carry blanks
 }
 
-void TestChannEdit::open_cell_commits_only_its_own_cell_once()
-{
-    using Leave = ChannOpenCell::Leave;
-    ChannOpenCell open;
-    QCOMPARE(open.leave(3, ChannCol::RxFreq, image_), Leave::Nothing);
-    open.open(3, ChannCol::RxFreq, image_);
-    QCOMPARE(open.leave(3, ChannCol::TxFreq, image_), Leave::Nothing);
-    QCOMPARE(open.leave(4, ChannCol::RxFreq, image_), Leave::Nothing);
-    // Another channel's records are not the cell's.
-    SetRow(image_, ChannRecRow(4), kSimplex);
-    QVERIFY(!open.stale(image_));
-    QCOMPARE(open.leave(3, ChannCol::RxFreq, image_), Leave::Commit);
-    QCOMPARE(open.leave(3, ChannCol::RxFreq, image_), Leave::Nothing);
-}
-
-void TestChannEdit::open_cell_over_records_changed_elsewhere_is_dropped_data()
+void TestChannEdit::open_cell_stands_for_its_channels_two_records_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("byTheEditor");
-    QTest::newRow("main record, by a read") << ChannRecRow(3) << false;
-    QTest::newRow("name record, by a file") << ChannNameRow(3) << false;
-    QTest::newRow("main record, by the editor's own choice") << ChannRecRow(3) << true;
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("main record, by a read") << ChannRecRow(3) << false << true;
+    QTest::newRow("name record, by a file") << ChannNameRow(3) << false << true;
+    QTest::newRow("main record, by the editor's own choice") << ChannRecRow(3) << true << false;
+    QTest::newRow("another channel's record") << ChannRecRow(4) << false << false;
 }
 
-void TestChannEdit::open_cell_over_records_changed_elsewhere_is_dropped()
+void TestChannEdit::open_cell_stands_for_its_channels_two_records()
 {
     QFETCH(int, row);
     QFETCH(bool, byTheEditor);
-    ChannOpenCell open;
+    QFETCH(bool, stale);
+    ChannCellPolicy policy(cells_, image_);
+    OpenCell open([&policy](int r) { return policy.rowsOf(r); });
     open.open(3, ChannCol::Power, image_);
     image_(row, 14) = 0x01;
-    QVERIFY(open.stale(image_));
     if (byTheEditor)
         open.recordsEdited(image_);
-    QCOMPARE(open.leave(3, ChannCol::Power, image_),
-             byTheEditor ? ChannOpenCell::Leave::Commit : ChannOpenCell::Leave::Drop);
-    QVERIFY(!open.isOpen(3, ChannCol::Power));
+    QCOMPARE(open.stale(image_), stale);
 }
 
 void TestChannEdit::open_cell_is_touched_only_by_what_is_done_while_it_is_open()
 {
-    ChannOpenCell open;
+    ChannCellPolicy policy(cells_, image_);
+    OpenCell open([&policy](int r) { return policy.rowsOf(r); });
     open.touch();  // no editor open
     QVERIFY(!open.touched());
     open.open(3, ChannCol::Name, image_);
     QVERIFY(!open.touched());
     open.touch();
     QVERIFY(open.touched());
-    // Opened again over its cell (a second click on it): nothing typed yet.
-    open.open(3, ChannCol::Name, image_);
-    QVERIFY(!open.touched());
-    open.touch();
     // Emptied by a change of its rows and left open: its rows noted anew.
     image_(ChannNameRow(3), 0) = 0x41;
     open.restart(image_);
     QVERIFY(!open.touched());
     QVERIFY(!open.stale(image_));
     open.touch();
-    QCOMPARE(open.leave(3, ChannCol::Name, image_), ChannOpenCell::Leave::Commit);
+    open.close();
     QVERIFY(!open.touched());
     open.touch();
     open.open(4, ChannCol::RxFreq, image_);

@@ -317,9 +317,10 @@ void TestChannLink::names_are_shown_from_the_replies_not_from_the_image()
     QCOMPARE(cells.cell(2, ChannCol::Name), QStringLiteral("ABC"));
     // The image shows another name for it at the row's next redraw.
     QCOMPARE(ChannNameText(*image_, ChannNameRow(2)), QString());
-    // An empty channel: blank cells, the received name shown, and its
-    // records as the radio sent them.
-    QCOMPARE(cells.cell(14, ChannCol::Name), QStringLiteral("GHOST"));
+    // An empty channel: blank cells, no name whatever its name record
+    // holds (the received one used to show), and its records as the radio
+    // sent them.
+    QCOMPARE(cells.cell(14, ChannCol::Name), QString());
     QCOMPARE(RowHex(*image_, 13), QByteArray(ChannelTable::MainRecord(13).toHex(' ').toUpper()));
     QCOMPARE(RowHex(*image_, 269).left(17), QByteArray("47 48 4F 53 54 FF"));
     QCOMPARE(cells.cell(14, ChannCol::Band), QString());
@@ -338,7 +339,9 @@ void TestChannLink::name_display_stops_at_a_reply_without_its_leading_byte()
     CellTable cells;
     for (int r = 1; r <= kChannels; ++r)
         cells.setCell(r, ChannCol::Name, QStringLiteral("KEEP"));
-    Comm_ShowNames(cells, names);
+    MemoryImage everyChannelSet;
+    everyChannelSet.fill(0x00);
+    Comm_ShowNames(cells, names, everyChannelSet);
     for (int r = 1; r <= 12; ++r)
         QCOMPARE(cells.cell(r, ChannCol::Name), QStringLiteral("N%1").arg(r - 1));
     for (int r = 13; r <= kChannels; ++r)

@@ -53,7 +53,7 @@ private slots:
     void band_choice_in_a_blank_row_starts_a_channel();
     void tone_choice_in_a_row_without_frequency_is_wiped();
     void text_columns_open_the_text_editor();
-    void scrolling_hides_the_text_editor_only();
+    void scrolling_hides_the_editors_and_a_click_brings_back_what_was_typed();
 
     void rx_typed_into_a_blank_row_starts_a_channel_data();
     void rx_typed_into_a_blank_row_starts_a_channel();
@@ -74,7 +74,7 @@ private slots:
 
     void redraw_passing_a_band_cell_without_editor_erases_nothing();
     void committed_cell_is_not_committed_again();
-    void band_list_left_open_acts_on_its_own_cell();
+    void band_list_goes_with_the_leave_of_its_cell();
 
     void editor_left_open_over_a_newly_loaded_channel_is_dropped();
     void default_with_an_editor_open_gives_the_sample_data();
@@ -223,16 +223,17 @@ void TestFrmChann::choosing_an_item_over_a_cell_stores_the_bytes()
 
     KitDriver::ChooseItem(window_->Combo_edit, 1);
 
-    // "LOW" on byte 14 = 0x04 sets bit 0 and leaves bit 2.
+    // "LOW" on byte 14 = 0x04 sets bit 0 and leaves bit 2; the row shows
+    // what the record holds at once: bits 0-2 are 5, high power.
     QCOMPARE(RowHex(Edata, 0), QByteArray("50 12 50 14 50 12 50 14 00 00 00 00 00 00 05 04"));
-    QCOMPARE(cell(1, ChannCol::Power), QStringLiteral("HIGH"));  // until the commit
+    QCOMPARE(cell(1, ChannCol::Power), QStringLiteral("HIGH"));
 
     open(1, ChannCol::Width);
-    QCOMPARE(cell(1, ChannCol::Power), QStringLiteral("LOW"));
+    QCOMPARE(cell(1, ChannCol::Power), QStringLiteral("HIGH"));
     KitDriver::ChooseItem(window_->Combo_edit, 1);
     QCOMPARE(RowHex(Edata, 0), QByteArray("50 12 50 14 50 12 50 14 00 00 00 00 00 00 05 44"));
+    QCOMPARE(cell(1, ChannCol::Width), QStringLiteral("N"));
 
-    // The redraw shows what the record holds: bits 0-2 are 5, high power.
     window_->RedrawRows();
     QCOMPARE(cell(1, ChannCol::Power), QStringLiteral("HIGH"));
     QCOMPARE(cell(1, ChannCol::Width), QStringLiteral("N"));
@@ -269,7 +270,8 @@ void TestFrmChann::typed_tone_is_stored_when_the_cell_is_left()
     open(1, ChannCol::Power);
 
     QCOMPARE(RowHex(Edata, 0), QByteArray("50 12 50 14 50 12 50 14 D2 00 D2 00 00 00 04 04"));
-    QCOMPARE(cell(1, ChannCol::RxTone), QStringLiteral("D754I"));
+    // Each tone cell shows the stored code, the RX cell with its list entry's blanks.
+    QCOMPARE(cell(1, ChannCol::RxTone), ToneList.value(260));
     QCOMPARE(cell(1, ChannCol::TxTone), QStringLiteral("D754I"));
 }
 
@@ -381,16 +383,28 @@ void TestFrmChann::text_columns_open_the_text_editor()
     }
 }
 
-void TestFrmChann::scrolling_hides_the_text_editor_only()
+void TestFrmChann::scrolling_hides_the_editors_and_a_click_brings_back_what_was_typed()
 {
-    open(2, ChannCol::RxFreq);
+    // Neither editor stays over a cell the scroll moved away. The edit stays
+    // pending for its cell: clicking the cell again shows it with what was
+    // typed (it used to start again from the cell's old text), and leaving
+    // it stores that.
+    open(2, ChannCol::Name);
+    KitDriver::TypeText(window_->Text_Edit, QStringLiteral("ab1"));
     window_->MSF_Chann->setTopRow(3);
     QVERIFY(window_->Text_Edit->isHidden());
-
     window_->MSF_Chann->setTopRow(1);
+    open(2, ChannCol::Name);
+    QVERIFY(overCell(window_->Text_Edit));
+    QCOMPARE(window_->Text_Edit->text(), QStringLiteral("ABCab1"));
+    QCOMPARE(RowHex(Edata, 1), QByteArray(kChannel1));
+    open(2, ChannCol::Number);
+    QCOMPARE(RowHex(Edata, ChannNameRow(2)).left(17), QByteArray("41 42 43 41 42 31"));
+    QCOMPARE(cell(2, ChannCol::Name), QStringLiteral("ABCAB1"));
+
     open(2, ChannCol::Power);
     window_->MSF_Chann->setTopRow(3);
-    QVERIFY(window_->Combo_edit->isVisible());
+    QVERIFY(window_->Combo_edit->isHidden());
     QCOMPARE(RowHex(Edata, 1), QByteArray(kChannel1));
 }
 
@@ -636,16 +650,17 @@ void TestFrmChann::committed_cell_is_not_committed_again()
     QCOMPARE(RowHex(Edata, 1), QByteArray("00 00 55 44 00 00 55 44 75 03 75 03 00 00 01 44"));
 }
 
-void TestFrmChann::band_list_left_open_acts_on_its_own_cell()
+void TestFrmChann::band_list_goes_with_the_leave_of_its_cell()
 {
+    // The list is not left over a cell that is no longer current, where a
+    // choice would act on a cell the user is not in.
     open(2, ChannCol::Band);
-    open(7, ChannCol::Number);  // commits the band cell; its list stays shown
-    QVERIFY(window_->Combo_edit->isVisible());
+    open(7, ChannCol::Number);
+    QVERIFY(window_->Combo_edit->isHidden());
     KitDriver::PressKey(window_->MSF_Chann, Qt::Key_Right);
     QCOMPARE(window_->MSF_Chann->row(), 7);
     QCOMPARE(window_->MSF_Chann->col(), ChannCol::Band);
-
-    KitDriver::ChooseItem(window_->Combo_edit, 0);
+    QVERIFY(window_->Combo_edit->isHidden());
 
     QCOMPARE(cell(7, ChannCol::Band), QString());
     QCOMPARE(RowHex(Edata, 6), RowHex(MemoryImage(), 0));

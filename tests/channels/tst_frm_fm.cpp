@@ -396,10 +396,15 @@ void TestFrmFm::refused_commit_stops_write_and_save_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Write, frequency") << false << FmCol::Freq << "120" << kRangeMessage;
-    QTest::newRow("Save, frequency") << true << FmCol::Freq << "abc" << kRangeMessage;
-    QTest::newRow("Write, name") << false << FmCol::Name << "abcdefg"
-                                 << "The letter of channel name max 6 bit . ";
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("Write, frequency") << false << FmCol::Freq << "120" << kRangeMessage << true;
+    QTest::newRow("Save, frequency") << true << FmCol::Freq << "abc" << kRangeMessage << true;
+    // A name too long is cut and stored: its message tells, and the button
+    // goes on with the name stored (it used to stop after the message).
+    QTest::newRow("Write, name too long") << false << FmCol::Name << "abcdefg"
+                                          << "The letter of channel name max 6 bit . " << false;
+    QTest::newRow("Save, name too long") << true << FmCol::Name << "abcdefg"
+                                         << "The letter of channel name max 6 bit . " << false;
 }
 
 void TestFrmFm::refused_commit_stops_write_and_save()
@@ -408,15 +413,22 @@ void TestFrmFm::refused_commit_stops_write_and_save()
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(bool, stops);
+    KitButton* button = save ? window_->Command_save : window_->Command_Write;
+    const auto buttonWentOn = [&] { return save ? Windows::Find<Form_save_chann>() != nullptr : window_->Writing(); };
     click(1, col);
     retype(typed);
-    (save ? window_->Command_save : window_->Command_Write)->click();
+    button->click();
     QCOMPARE(recorder_->takeTexts(), QStringList{message});
-    QCOMPARE(ports_->opens(kPort), 0);
-    QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
-    // The commit itself was made; pressed again, the button goes on.
-    (save ? window_->Command_save : window_->Command_Write)->click();
-    QCOMPARE(save ? Windows::Find<Form_save_chann>() != nullptr : window_->Writing(), true);
+    QCOMPARE(buttonWentOn(), !stops);
+    if (stops) {
+        QCOMPARE(ports_->opens(kPort), 0);
+        // The commit itself was made; pressed again, the button goes on.
+        button->click();
+        QVERIFY(buttonWentOn());
+    } else {
+        QCOMPARE(RowHex(Edata, kFirstRow).right(23), QByteArray("41 42 43 44 45 46 FF FF"));
+    }
     if (!save) {
         QVERIFY(runToEnd());
         recorder_->takeAll();

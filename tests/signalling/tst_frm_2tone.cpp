@@ -61,7 +61,7 @@ private slots:
     void decode_header_click_keeps_the_entry_and_a_tone_edit_goes_to_it();
     void decode_double_click_shows_what_the_image_holds();
     void typing_into_the_decode_list_changes_nothing();
-    void leave_blanks_response_and_alert_beside_an_empty_pair_on_the_screen();
+    void response_and_alert_beside_an_empty_pair_show_what_the_image_holds();
     void late_decode_choice_stores_nothing();
 
     void a_cell_only_clicked_through_changes_no_byte_data();
@@ -564,8 +564,11 @@ void TestFrm2Tone::typing_into_the_decode_list_changes_nothing()
     QVERIFY(Edata == before);
 }
 
-void TestFrm2Tone::leave_blanks_response_and_alert_beside_an_empty_pair_on_the_screen()
+void TestFrm2Tone::response_and_alert_beside_an_empty_pair_show_what_the_image_holds()
 {
+    // Left by key or by a click, or chosen from, the response and alert of
+    // a decoder without a pair show what the entry holds, and Write sends
+    // (they used to blank on the screen only).
     decodePage();
     SetRow(Edata, 742, "FF 03 05");  // entry 7, decoder 1: no pair
     window_->TwoTone_Show();
@@ -575,9 +578,14 @@ void TestFrm2Tone::leave_blanks_response_and_alert_beside_an_empty_pair_on_the_s
     window_->MSF_Decode->setCol(2);
     KitDriver::PressKey(window_->MSF_Decode, Qt::Key_Right);
     KitDriver::PressKey(window_->MSF_Decode, Qt::Key_Right);
-    QCOMPARE(decodeCell(7, 2), QString());
-    QCOMPARE(decodeCell(7, 3), QString());
-    QCOMPARE(RowHex(Edata, 742).left(8), QByteArray("FF 03 05"));
+    open(window_->MSF_Decode, 7, 3);
+    open(window_->MSF_Decode, 7, 2);
+    KitDriver::ChooseItem(window_->Combo_Decode, 1);
+    open(window_->MSF_Decode, 7, 0);
+    QCOMPARE(decodeCell(7, 2), QStringLiteral("1.Alert"));
+    QCOMPARE(decodeCell(7, 3), QStringLiteral("5"));
+    QCOMPARE(RowHex(Edata, 742).left(8), QByteArray("FF 01 05"));
+    QCOMPARE(recorder_->count(), 0);
 }
 
 void TestFrm2Tone::late_decode_choice_stores_nothing()
@@ -682,7 +690,7 @@ void TestFrm2Tone::a_blank_cell_typed_into_or_chosen_from_stores_data()
         << QByteArray("00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF") << "A-B";
     QTest::newRow("an alert chosen in an erased entry")
         << true << QByteArray(kErasedRow) << 12 << "" << false << 15
-        << QByteArray("FF FF FF FF FF FF FF FF FF FF FF 10 FF FF FF FF") << "";
+        << QByteArray("FF FF FF FF FF FF FF FF FF FF FF 10 FF FF FF FF") << "16";
     QTest::newRow("0.None chosen over a response 7 shown as 0.None")
         << true << QByteArray(kDecodeOutside) << 2 << "" << false << 0
         << QByteArray("00 00 00 0C FF 11 0B 03 10 FF FF FF AA BB CC DD") << "0.None";
@@ -720,7 +728,7 @@ void TestFrm2Tone::a_blank_cell_typed_into_or_chosen_from_stores()
     open(grid, kEntry, 0);
 
     QCOMPARE(RowHex(Edata, ImageRowOf(decode, kEntry)), stored);
-    // An alert beside an empty pair shows nothing once left.
+    // The cell shows what was stored, an alert beside an empty pair too.
     QCOMPARE(grid->textMatrix(kEntry, col), cell);
     QCOMPARE(recorder_->count(), 0);
 }

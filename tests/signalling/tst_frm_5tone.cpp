@@ -72,7 +72,9 @@ private slots:
     void name_and_title_clicks_open_no_editor();
     void option_controls_store_at_once();
 
-    void short_frame_is_refused_and_typing_goes_on_storing_in_its_cell();
+    void short_frame_gets_the_message_once_and_the_cell_moves_on();
+    void frame_left_shows_what_the_image_holds_data();
+    void frame_left_shows_what_the_image_holds();
     void small_letters_are_stored_and_painted_as_capitals();
     void sixth_digit_is_not_stored_and_seventh_not_typed();
     void leaving_a_code_whose_frame_1_is_empty_shows_the_code_the_image_holds_data();
@@ -520,7 +522,7 @@ void TestFrm5Tone::option_controls_store_at_once()
     QCOMPARE(static_cast<int>(Edata(607, 8)), 14);
 }
 
-void TestFrm5Tone::short_frame_is_refused_and_typing_goes_on_storing_in_its_cell()
+void TestFrm5Tone::short_frame_gets_the_message_once_and_the_cell_moves_on()
 {
     encodePage();
     openEnc(3, 1);
@@ -530,29 +532,51 @@ void TestFrm5Tone::short_frame_is_refused_and_typing_goes_on_storing_in_its_cell
     typeDigits(QStringLiteral("12"));
     QCOMPARE(RowBytes(Edata, 594), HexBytes("01 02 FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
 
-    // Another click: the message, and the editor stays with its cell current.
+    // Another click: the message, once, and the click lands (it used to keep
+    // the cell and show the message at every click after it).
     openEnc(5, 2);
     const QList<ShownMessage> shown = recorder_->takeAll();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, kDigitCount);
     QCOMPARE(shown.first().title, QStringLiteral("Operate Prompt\""));
     QCOMPARE(shown.first().message.icon, MessageIcon::Exclamation);
-    QCOMPARE(window_->MSF_Encode->row(), 3);
-    QCOMPARE(window_->MSF_Encode->col(), 1);
-    QVERIFY(overCell(window_->MSF_Encode, window_->Text_Encode));
-    QVERIFY(window_->Text_Encode->hasFocus());
-    QCOMPARE(TrimBlanks(window_->Text_Encode->text()), QStringLiteral("12"));
-    QVERIFY(window_->Combo_Encode->isHidden());
-    // The row clicked is neither opened nor blanked.
-    QCOMPARE(encCell(5, 1), QStringLiteral("     "));
-
-    typeDigits(QStringLiteral("345"));
-    QCOMPARE(RowBytes(Edata, 594, 0, 6), HexBytes("01 02 03 04 05 FF"));
-    openEnc(5, 2);
-    QCOMPARE(recorder_->count(), 0);
-    QCOMPARE(TrimBlanks(encCell(3, 1)), QStringLiteral("12345"));
-    QVERIFY(overCell(window_->MSF_Encode, window_->Text_Encode));
     QCOMPARE(window_->MSF_Encode->row(), 5);
+    QCOMPARE(window_->MSF_Encode->col(), 2);
+    QVERIFY(overCell(window_->MSF_Encode, window_->Text_Encode));
+    // The short frame stays as typed, and its cell shows what the image holds.
+    QCOMPARE(RowBytes(Edata, 594, 0, 6), HexBytes("01 02 FF FF FF FF"));
+    QCOMPARE(encCell(3, 1), QStringLiteral("12   "));
+    openEnc(6, 1);
+    QCOMPARE(recorder_->count(), 0);
+}
+
+void TestFrm5Tone::frame_left_shows_what_the_image_holds_data()
+{
+    QTest::addColumn<QString>("arrived");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("small letters typed") << "abcde" << false << "ABCDE" << QByteArray("0A 0B 0C 0D 0E");
+    QTest::newRow("a letter that is no digit, pasted") << "12G45" << true << "12 45" << QByteArray("01 02 FF 04 05");
+}
+
+void TestFrm5Tone::frame_left_shows_what_the_image_holds()
+{
+    QFETCH(QString, arrived);
+    QFETCH(bool, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    encodePage();
+    openEnc(3, 1);
+    KitDriver::PressKey(window_->Text_Encode, Qt::Key_A, Qt::ControlModifier);
+    if (pasted)
+        KitDriver::PasteFromMenu(window_->Text_Encode, arrived);
+    else
+        typeDigits(arrived);
+    QCOMPARE(RowBytes(Edata, 594, 0, 5), HexBytes(stored.constData()));
+    openEnc(6, 1);
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(encCell(3, 1), shown);
 }
 
 void TestFrm5Tone::small_letters_are_stored_and_painted_as_capitals()
@@ -684,7 +708,8 @@ void TestFrm5Tone::frame_only_clicked_through_lets_the_cell_move_on_and_stores_n
             else
                 openEnc(4, 1);
         });
-    QCOMPARE(recorder_->takeTexts(), QStringList{kDigitCount});
+    // Nothing was typed: no commit and no message.
+    QCOMPARE(recorder_->count(), 0);
     QCOMPARE(window_->MSF_Encode->row(), 4);
     QCOMPARE(window_->MSF_Encode->col(), 1);
     // A click opens the editor over the cell it moved to; a key opens none.

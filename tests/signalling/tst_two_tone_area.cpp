@@ -305,7 +305,7 @@ void TestTwoToneArea::decode_choice_stores_into_its_own_byte_only()
     QFETCH(int, item);
     QFETCH(int, stored);
     MemoryImage image = FilledImage(0xA5);
-    TwoTone_StoreDecodeChoice(15, col, item, CellEntry::Typed, image);
+    TwoTone_StoreDecodeChoice(15, col, item, image);
     QCOMPARE(int(image(750, col - 1)), stored);
     image(750, col - 1) = 0xA5;
     QVERIFY(image == FilledImage(0xA5));
@@ -314,16 +314,13 @@ void TestTwoToneArea::decode_choice_stores_into_its_own_byte_only()
 void TestTwoToneArea::decode_choice_outside_the_grid_stores_nothing()
 {
     MemoryImage image = FilledImage(0xA5);
-    const CellEntry chosen = CellEntry::Typed;
-    TwoTone_StoreDecodeChoice(0, 0, 0, chosen, image);   // would be row 735, byte -1
-    TwoTone_StoreDecodeChoice(0, 1, 0, chosen, image);   // the header row: the timing row
-    TwoTone_StoreDecodeChoice(16, 1, 0, chosen, image);  // row 751
-    TwoTone_StoreDecodeChoice(1, 13, 0, chosen, image);  // byte 12
-    TwoTone_StoreDecodeChoice(1, 1, 12, chosen, image);  // no such pair
-    TwoTone_StoreDecodeChoice(1, 2, 4, chosen, image);   // no such response
-    TwoTone_StoreDecodeChoice(1, 3, -1, chosen, image);  // no item
-    // The item a list opened on over a cell only clicked through.
-    TwoTone_StoreDecodeChoice(1, 2, 0, CellEntry::ClickedThrough, image);
+    TwoTone_StoreDecodeChoice(0, 0, 0, image);   // would be row 735, byte -1
+    TwoTone_StoreDecodeChoice(0, 1, 0, image);   // the header row: the timing row
+    TwoTone_StoreDecodeChoice(16, 1, 0, image);  // row 751
+    TwoTone_StoreDecodeChoice(1, 13, 0, image);  // byte 12
+    TwoTone_StoreDecodeChoice(1, 1, 12, image);  // no such pair
+    TwoTone_StoreDecodeChoice(1, 2, 4, image);   // no such response
+    TwoTone_StoreDecodeChoice(1, 3, -1, image);  // no item
     QVERIFY(image == FilledImage(0xA5));
 }
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-class CellTable final : public ChannCells {
+class CellTable final : public CellTexts {
 public:
     explicit CellTable(int rows = kChannels + 2, int cols = kChannCols)
         : cells_(rows, QStringList(cols))

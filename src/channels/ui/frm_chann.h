@@ -10,16 +10,12 @@
 // chann_link.h).
 
 #include "channels/chann_edit.h"
-#include "channels/chann_entry.h"
-#include "channels/ui/grid_cells.h"
-#include "core/prompt.h"
+#include "platform/cell_edit_session.h"
 #include "platform/kit_button.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
 #include "platform/window.h"
-
-#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -79,36 +75,16 @@ private:
     void Command_read_Click();
     void Command_Write_Click();
 
-    // Grid events.
+    // Grid events: the in-place editing is the session's (edit_).
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void MSF_Chann_Scroll();
     // Opens the editor of the current cell's column over it.
     void Cell_Edit();
-    // List editor events.
-    void Combo_edit_Click();
-    void Combo_edit_Change();
-    void Combo_edit_GotFocus();
+    // The editors' keys: the tone columns' filter; Enter moves on (the list
+    // from columns 4..14; the text box prepares the RX or TX cell first).
     void Combo_edit_KeyPress(int& key);
-    // Text editor: Enter prepares the cell and moves on.
     void Text_Edit_KeyPress(int& key);
-    void Text_Edit_Change();
-
-    // The commit frame of MSF_Chann_LeaveCell: the current cell, when its
-    // editor is open, is committed (or, when its records were replaced
-    // meanwhile, its editor dropped). Default and Clear run it first too,
-    // and so do Write and Save, the whole-image write and the ".dat" save
-    // (OpenEditCommit), each as a button: no leave, nothing takes the focus.
-    // Returns false when the commit refused the text: it showed its message
-    // (a frequency out of range, a name too long).
-    bool Commit_EditedCell(CommitBy by);
-    // Both editors hidden and emptied; no cell is open any more.
-    void CloseEditors();
-    // The commits of the frame, by column; a commit returns the message the
-    // frame shows once the cell is done. A text column only clicked through
-    // stores nothing.
-    void Tone_Commit();
-    std::optional<Message> Entry_Commit(CellEntry entry, CommitBy by);
 
     // After a read: every row redrawn from the image, then the received names;
     // an editor left open over a channel the read replaced is dropped.
@@ -120,19 +96,7 @@ private:
     // row; with refresh, each row is redrawn after its number.
     void NumberRows(bool refresh);
 
-    GridCells cells_;
+    ChannCellPolicy cells_;
+    CellEditSession edit_;
     TransferEngine* link_ = nullptr;
-    // The cell whose editor is open and not committed yet; it is touched by
-    // typing, or by an Enter preparation that changed the row.
-    ChannOpenCell openCell_;
-    // The cell the list editor was opened for: its choices act there, even
-    // when the list stays open after the current cell moved on.
-    int comboRow_ = -1;
-    int comboCol_ = -1;
-
-    // The cell being edited or committed, and the list editor's last
-    // accepted text.
-    int EditRow = 0;
-    int EditCol = 0;
-    QString EditText;
 };

@@ -42,13 +42,6 @@ constexpr double kGridWidthDivisor = 2.25;
 constexpr double kGridHeightDivisor = 1.7;
 constexpr int kFullBar = 100;
 
-std::vector<int> PresetRows(int gridRow)
-{
-    if (!IsFmPresetRow(gridRow))
-        return {};
-    return {FmPresetImageRow(gridRow)};
-}
-
 }  // namespace
 
 frm_FM::frm_FM()
@@ -66,8 +59,8 @@ frm_FM::frm_FM()
       Command_def(new KitButton(this)),
       Command_Clear(new KitButton(this)),
       Command_close(new KitButton(this)),
-      cells_(MSF_Chann),
-      openCell_(PresetRows)
+      cells_(*MSF_Chann, FmFreqMin, FmFreqMax),
+      edit_(MSF_Chann, cells_, Text_Edit, nullptr)
 {
     setObjectName(QStringLiteral("frm_FM"));
     MSF_Chann->setObjectName(QStringLiteral("MSF_Chann"));
@@ -93,16 +86,9 @@ frm_FM::frm_FM()
     layout->addWidget(MSF_Chann, 0, Qt::AlignTop);
     layout->addLayout(side, 1);
 
-    // The editor lies over the grid, outside the layout, and never takes the
-    // focus from the tab chain.
-    Text_Edit->setTabStop(false);
-    Text_Edit->hide();
-
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
     MSF_Chann->onScroll = [this] { MSF_Chann_Scroll(); };
-    MSF_Chann->nameEditor(*Text_Edit);
-    Text_Edit->onChange = [this] { Text_Edit_Change(); };
     SetUpPasswordBox(*Text_PassWord);
     Command_read->onClick = [this] { Command_read_Click(); };
     Command_Write->onClick = [this] { Command_Write_Click(); };
@@ -165,7 +151,7 @@ void frm_FM::Form_Load()
     ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
     Text_PassWord->setText(kPresetPassword);
     // The whole-image write and the ".dat" save commit the open edit too.
-    own(std::make_unique<OpenEditCommit>([this] { return CommitOpenEdit(); }));
+    own(std::make_unique<OpenEditCommit>([this] { return edit_.commitOpenEdit(); }));
 
     // 7.
     FmFreqMin = kFmFreqMin;
@@ -184,8 +170,7 @@ void frm_FM::Form_Activate()
 void frm_FM::ShowImage()
 {
     FM_Show();
-    if (openCell_.stale())
-        CloseEditor();
+    edit_.dropIfStale();
 }
 
 void frm_FM::Form_Unload()
@@ -195,7 +180,7 @@ void frm_FM::Form_Unload()
 
 void frm_FM::FM_Show()
 {
-    ::FM_Show(cells_);
+    ::FM_Show(*MSF_Chann);
     rowsPainted();
 }
 
@@ -203,7 +188,7 @@ void frm_FM::FM_FromBlock()
 {
     // The engine has put the four replies into the page.
     FM_Show();
-    CloseEditor();
+    edit_.drop();
 }
 
 // ---- Buttons ---------------------------------------------------------------
@@ -215,7 +200,7 @@ void frm_FM::Command_read_Click()
 
 void frm_FM::Command_Write_Click()
 {
-    if (link_->refuseIfBusy() || !CommitOpenEdit())
+    if (link_->refuseIfBusy() || !edit_.commitOpenEdit())
         return;
     link_->startWrite(Text_PassWord->text());
 }
@@ -231,7 +216,7 @@ void frm_FM::Command_open_Click()
 
 void frm_FM::Command_save_Click()
 {
-    if (link_->refuseIfBusy() || !CommitOpenEdit())
+    if (link_->refuseIfBusy() || !edit_.commitOpenEdit())
         return;
     Windows::LoadFresh<Form_save_chann>();
 }
@@ -243,7 +228,7 @@ void frm_FM::Command_def_Click()
     FM_Defaults();
     FM_Show();
     // The defaults replaced every preset: an edit still open is dropped.
-    CloseEditor();
+    edit_.drop();
 }
 
 void frm_FM::Command_Clear_Click()
@@ -256,8 +241,7 @@ void frm_FM::Command_Clear_Click()
     Edata.fillRows(Area::FmPage.firstRow(), Area::FmPage.lastRow(), 0x00);
     // The editor stays where it is, emptied and still open for its cell:
     // what is typed into it next goes into the cleared preset.
-    Text_Edit->setText(QString());
-    openCell_.restart();
+    edit_.restart();
     for (int r = 1; r <= kFmPresets; ++r) {
         MSF_Chann->setTextMatrix(r, FmCol::Freq, QString());
         MSF_Chann->setTextMatrix(r, FmCol::Name, QString());
@@ -284,84 +268,15 @@ void frm_FM::MSF_Chann_Click()
 
 void frm_FM::Cell_Edit()
 {
-    EditRow = MSF_Chann->row();
-    EditCol = MSF_Chann->col();
-    if (!IsFmPresetRow(EditRow) || (EditCol != FmCol::Freq && EditCol != FmCol::Name))
-        return;
-    if (openCell_.stale())
-        CloseEditor();
-    // The editor hidden by a scroll comes back over its cell with its text.
-    if (!openCell_.isOpen(EditRow, EditCol)) {
-        Text_Edit->setText(MSF_Chann->text());
-        openCell_.open(EditRow, EditCol);
-    }
-    MSF_Chann->placeEditor(*Text_Edit);
-    Text_Edit->setFocus();
-}
-
-void frm_FM::Text_Edit_Change()
-{
-    openCell_.touch();
+    edit_.open();
 }
 
 void frm_FM::MSF_Chann_LeaveCell()
 {
-    Commit_EditedCell();
-}
-
-bool frm_FM::Commit_EditedCell()
-{
-    EditRow = MSF_Chann->row();
-    EditCol = MSF_Chann->col();
-    Text_Edit->hide();
-    // Row 0 and the spare row hold no preset.
-    if (!IsFmPresetRow(EditRow))
-        return true;
-
-    std::optional<Message> message;
-    const bool typed = openCell_.touched();
-    switch (openCell_.leave(EditRow, EditCol)) {
-    case OpenCell::Leave::Drop:
-        CloseEditor();
-        return true;
-    case OpenCell::Leave::Commit:
-        // A cell only clicked through stores nothing of its editor: its text
-        // is what the preset shows.
-        if (typed && EditCol == FmCol::Freq)
-            message = FM_FreqCommit(cells_, EditRow, Text_Edit->text(), FmFreqMin, FmFreqMax);
-        else if (typed)
-            message = FM_NameCommit(cells_, EditRow, Text_Edit->text());
-        else
-            FM_Recode_Row(EditRow);
-        CloseEditor();
-        break;
-    case OpenCell::Leave::Nothing:
-        FM_Recode_Row(EditRow);
-        break;
-    }
-    // The cell is done: a box now runs other events over a finished commit.
-    if (message)
-        ShowMessage(*message);
-    return !message;
-}
-
-bool frm_FM::CommitOpenEdit()
-{
-    // An editor nothing was typed into holds no edit: it stays open, and
-    // its preset keeps its bytes (a page Clear zeroed goes out as zeros).
-    if (!openCell_.isOpen(MSF_Chann->row(), MSF_Chann->col()) || !openCell_.touched())
-        return true;
-    return Commit_EditedCell();
-}
-
-void frm_FM::CloseEditor()
-{
-    openCell_.close();
-    Text_Edit->hide();
-    Text_Edit->setText(QString());
+    edit_.leave();
 }
 
 void frm_FM::MSF_Chann_Scroll()
 {
-    Text_Edit->hide();
+    edit_.hideEditors();
 }

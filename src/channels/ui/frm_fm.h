@@ -7,8 +7,8 @@
 // only moves texts between its controls and the page routines
 // (channels/fm_page.h, fm_link.h).
 
-#include "channels/ui/grid_cells.h"
-#include "core/open_cell.h"
+#include "channels/fm_page.h"
+#include "platform/cell_edit_session.h"
 #include "platform/kit_button.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_text.h"
@@ -61,25 +61,13 @@ private:
     void Command_Clear_Click();
     void Command_close_Click();
 
-    // Grid events.
+    // Grid events: the in-place editing is the session's (edit_).
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void MSF_Chann_Scroll();
     // Opens the editor over the current cell of a preset's frequency or name.
     void Cell_Edit();
-    void Text_Edit_Change();
 
-    // The frame of MSF_Chann_LeaveCell: a preset row left with its editor
-    // open and typed into is committed (dropped when its preset was replaced
-    // meanwhile); any other leave of a preset row encodes the row again as
-    // it shows. Returns false when the commit showed its message.
-    bool Commit_EditedCell();
-    // The open edit committed as leaving its cell would (Write, Save, the
-    // whole-image write and save); false when the commit refused it. An
-    // editor nothing was typed into is left open as it is.
-    bool CommitOpenEdit();
-    // The editor hidden and emptied; no cell is open any more.
-    void CloseEditor();
     // After a read: every row redrawn; an editor left open is dropped, its
     // preset having been replaced.
     void FM_FromBlock();
@@ -89,17 +77,13 @@ private:
     // every activation, and as soon as something replaces the page.
     void ShowImage();
 
-    GridCells cells_;
-    TransferEngine* link_ = nullptr;
-    // The cell whose editor is open and not committed yet, with its preset;
-    // touched by any change of the editor's text since it opened.
-    OpenCell openCell_;
-
     // Window variables: the page's address high byte, the accepted
-    // frequency range, the cell being edited or committed.
+    // frequency range.
     int FmBaseHi = 0;
     double FmFreqMin = 0;
     double FmFreqMax = 0;
-    int EditRow = 0;
-    int EditCol = 0;
+
+    FmCellPolicy cells_;
+    CellEditSession edit_;
+    TransferEngine* link_ = nullptr;
 };

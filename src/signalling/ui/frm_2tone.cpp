@@ -69,18 +69,6 @@ constexpr double kSetFrameHeight = 900;
 constexpr double kResetLabelWidth = 2000;
 constexpr double kPanelHeight = 1000;
 constexpr int kFullBar = 100;
-constexpr int kEncodeCols = 3;
-
-// The image row an encode or decode grid row stands for.
-std::vector<int> EncodeRows(int r)
-{
-    return {kTwoToneEncRow + r - 1};
-}
-
-std::vector<int> DecodeRows(int r)
-{
-    return {kTwoToneDecRow + r - 1};
-}
 
 double Tw(int pixels)
 {
@@ -126,8 +114,10 @@ frm_2tone::frm_2tone()
       ProgressBar1(new QProgressBar(this)),
       Label_tr_count(new QLabel(this)),
       linkPanel_(new QWidget(this)),
-      decodeCell_(DecodeRows),
-      encodeCell_(EncodeRows)
+      encodeCells_(*MSF_Encode),
+      decodeCells_(*MSF_Decode),
+      encodeEdit_(MSF_Encode, encodeCells_, Text_Encode, nullptr),
+      decodeEdit_(MSF_Decode, decodeCells_, nullptr, Combo_Decode)
 {
     setObjectName(QStringLiteral("frm_2tone"));
 
@@ -146,14 +136,6 @@ frm_2tone::frm_2tone()
         box->onKeyPress = [this, t](int& key) { Text_Tone_KeyPress(t, key); };
         box->onLostFocus = [this, t] { Text_Tone_LostFocus(t); };
     }
-
-    // The in-cell editors lie over their grids and never take the focus
-    // from the tab chain.
-    Text_Encode->setTabStop(false);
-    Combo_Decode->setTabStop(false);
-    Combo_Decode->setCellEditor();
-    Text_Encode->hide();
-    Combo_Decode->hide();
 
     ProgressBar1->setRange(0, kFullBar);
     SetUpPasswordBox(*Text_PassWord);
@@ -180,14 +162,9 @@ frm_2tone::frm_2tone()
     }
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
     MSF_Encode->onLeaveCell = [this] { MSF_Encode_LeaveCell(); };
-    MSF_Encode->nameEditor(*Text_Encode);
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
-    Text_Encode->onChange = [this] { Text_Encode_Change(); };
     MSF_Decode->onClick = [this] { MSF_Decode_Click(); };
     MSF_Decode->onLeaveCell = [this] { MSF_Decode_LeaveCell(); };
-    Combo_Decode->onClick = [this] { Combo_Decode_Click(); };
-    Combo_Decode->onGotFocus = [this] { Combo_Decode_GotFocus(); };
-    Combo_Decode->onChange = [this] { Combo_Decode_Change(); };
     Command_read->onClick = [this] { Command_read_Click(); };
     Command_Write->onClick = [this] { Command_Write_Click(); };
     Command_def->onClick = [this] { Command_def_Click(); };
@@ -267,7 +244,7 @@ void frm_2tone::Form_Load()
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
     // The main window's whole-image write and ".dat" save commit an open
     // encode edit as Write and Save do.
-    own(std::make_unique<OpenEditCommit>([this] { return Commit_EncodeEdit(); }));
+    own(std::make_unique<OpenEditCommit>([this] { return encodeEdit_.commitOpenEdit(); }));
     Text_PassWord->setText(kPresetPassword);
 
     // 6, 8. Filling a list runs nothing.
@@ -349,7 +326,7 @@ void frm_2tone::TwoTone_Show()
 {
     // 1.
     for (int r = 1; r <= kTwoToneEntries; ++r) {
-        for (int c = 1; c < kEncodeCols; ++c)
+        for (int c = 1; c <= kTwoToneEncodeCols; ++c)
             MSF_Encode->setTextMatrix(r, c, TwoToneEncodeText(r, c));
     }
     // 2. A byte past its list shows no item and is kept.
@@ -358,7 +335,7 @@ void frm_2tone::TwoTone_Show()
     Combo_enc_ys3->setListIndex(TwoToneOptionItem(TwoToneOption::Gap));
     // 3.
     for (int r = 1; r <= kTwoToneEntries; ++r) {
-        for (int c = 1; c < MSF_Decode->cols(); ++c)
+        for (int c = 1; c <= kTwoToneDecodeCols; ++c)
             MSF_Decode->setTextMatrix(r, c, TwoToneDecodeText(r, c));
     }
     // 4.
@@ -370,10 +347,8 @@ void frm_2tone::TwoTone_Show()
 
 void frm_2tone::ShowImage()
 {
-    if (encodeCell_.stale())
-        CloseEncodeEditor();
-    if (decodeCell_.stale())
-        CloseDecodeList();
+    encodeEdit_.dropIfStale();
+    decodeEdit_.dropIfStale();
     TwoTone_Show();
 }
 
@@ -405,7 +380,7 @@ void frm_2tone::TabStrip1_Click()
         Edata_Load(0);
     }
     // An encode edit not committed is dropped.
-    CloseEncodeEditor();
+    encodeEdit_.drop();
 }
 
 void frm_2tone::Command_read_Click()
@@ -415,9 +390,7 @@ void frm_2tone::Command_read_Click()
 
 void frm_2tone::Command_Write_Click()
 {
-    if (link_->refuseIfBusy())
-        return;
-    if (!Commit_EncodeEdit())
+    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit())
         return;
     link_->startWrite(Text_PassWord->text());
 }
@@ -437,9 +410,7 @@ void frm_2tone::Command_def_Click()
 
 void frm_2tone::Command_save_Click()
 {
-    if (link_->refuseIfBusy())
-        return;
-    if (!Commit_EncodeEdit())
+    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit())
         return;
     Windows::LoadForward<Form_save_chann>();
 }
@@ -475,19 +446,11 @@ void frm_2tone::MSF_Encode_Click()
 void frm_2tone::Cell_EditEncode()
 {
     // 1. The cell under the pointer becomes current, whatever it is: leaving
-    // the old one commits an open edit.
+    // the old one commits an open edit. 2, 3. Header and row-number cells
+    // open nothing.
     MSF_Encode->setRow(MSF_Encode->mouseRow());
     MSF_Encode->setCol(MSF_Encode->mouseCol());
-    const int r = MSF_Encode->row();
-    const int c = MSF_Encode->col();
-    // 3. Header and row-number cells open nothing.
-    if (r < 1 || c < 1)
-        return;
-    // 2.
-    MSF_Encode->placeEditor(*Text_Encode);
-    Text_Encode->setFocus();
-    Text_Encode->setText(MSF_Encode->text());
-    encodeCell_.open(r, c);
+    encodeEdit_.open();
 }
 
 void frm_2tone::Text_Encode_KeyPress(int& key)
@@ -495,44 +458,9 @@ void frm_2tone::Text_Encode_KeyPress(int& key)
     key = TwoToneEncodeKey(key);
 }
 
-void frm_2tone::Text_Encode_Change()
-{
-    // The text the editor opens with is set before its cell counts as open.
-    encodeCell_.touch();
-}
-
 void frm_2tone::MSF_Encode_LeaveCell()
 {
-    Commit_EncodeEdit();
-}
-
-bool frm_2tone::Commit_EncodeEdit()
-{
-    const int r = encodeCell_.row();
-    const int c = encodeCell_.col();
-    if (r < 1)
-        return true;  // no editor open: nothing to store
-    const QString text = Text_Encode->text();
-    const CellEntry entry = encodeCell_.entry();
-    const bool replaced = encodeCell_.stale();
-    CloseEncodeEditor();
-    if (replaced)
-        return true;  // the text belongs to an entry that is gone
-    const std::optional<Message> refused = TwoTone_EncodeCommit(r, c, text, entry);
-    TwoTone_Show();
-    // The cell is done: a box now runs other events over a finished commit.
-    if (refused) {
-        ShowMessage(*refused);
-        return false;
-    }
-    return true;
-}
-
-void frm_2tone::CloseEncodeEditor()
-{
-    encodeCell_.close();
-    Text_Encode->hide();
-    Text_Encode->setText(QString());
+    encodeEdit_.leave();
 }
 
 // ---- Decode grid -------------------------------------------------------------
@@ -548,7 +476,6 @@ void frm_2tone::Cell_EditDecode()
     MSF_Decode->setRow(MSF_Decode->mouseRow());
     MSF_Decode->setCol(MSF_Decode->mouseCol());
     const int r = MSF_Decode->row();
-    const int c = MSF_Decode->col();
     // 2.
     if (r < 1)
         return;
@@ -556,70 +483,13 @@ void frm_2tone::Cell_EditDecode()
     DecEntry = r - 1;
     Frame_Dec_xx->setTitle(TwoToneSetCaption(r).text());
     Edata_Load(DecEntry);
-    // 4.
-    if (c < 1)
-        return;
-    // 5. Clearing runs nothing. A list still open over this very cell (a
-    // second click on it) is closed first: its opening item is no choice.
-    decodeCell_.close();
-    Combo_Decode->clear();
-    MSF_Decode->placeEditor(*Combo_Decode);
-    Combo_Decode->setFocus();
-    Combo_Decode->addItems(TwoToneDecItems(c));
-    // 6. The list opens on the item the cell shows, if any. That is no
-    // choice: the cell counts as open only after it, so only what is chosen
-    // from here on touches the cell and is stored.
-    Combo_Decode->setListIndex(TwoToneDecOpeningItem(r, c));
-    EditText = Combo_Decode->text();
-    decodeCell_.open(r, c);
-}
-
-void frm_2tone::Combo_Decode_Click()
-{
-    // Only a list open over its cell stores: its opening item and a late
-    // choice reach nothing.
-    decodeCell_.touch();
-    TwoTone_StoreDecodeChoice(decodeCell_.row(), decodeCell_.col(), Combo_Decode->listIndex(), decodeCell_.entry());
-    // The user's own choice leaves the list current over its entry.
-    decodeCell_.recordsEdited();
-    EditText = Combo_Decode->text();
-}
-
-void frm_2tone::Combo_Decode_GotFocus()
-{
-    EditText = Combo_Decode->text();
-}
-
-void frm_2tone::Combo_Decode_Change()
-{
-    // Typing is undone at once: the list works as a plain list.
-    if (decodeCell_.row() < 1)
-        return;
-    Combo_Decode->setText(EditText);
+    // 4..6. The list opens on the item the cell shows, if any: no choice.
+    decodeEdit_.open();
 }
 
 void frm_2tone::MSF_Decode_LeaveCell()
 {
-    const int r = MSF_Decode->row();
-    const int c = MSF_Decode->col();
-    // 1. A choice shows in its cell; a cell only clicked through keeps what
-    // it showed (its list may have opened on no item).
-    if (decodeCell_.touched())
-        MSF_Decode->setTextMatrix(decodeCell_.row(), decodeCell_.col(), Combo_Decode->text());
-    // 2. Beside an empty pair the response and alert show nothing (on the
-    // screen only).
-    if (IsTwoToneDecodeCell(r, c) && TwoToneDecFieldOf(c) != TwoToneDecField::Pair) {
-        if (MSF_Decode->textMatrix(r, TwoTonePairColOf(c)).isEmpty())
-            MSF_Decode->setTextMatrix(r, c, QString());
-    }
-    // 3.
-    CloseDecodeList();
-}
-
-void frm_2tone::CloseDecodeList()
-{
-    decodeCell_.close();
-    Combo_Decode->hide();
+    decodeEdit_.leave();
 }
 
 // ---- Tone boxes --------------------------------------------------------------
@@ -646,6 +516,6 @@ void frm_2tone::Text_Tone_LostFocus(int t)
 
 void frm_2tone::CloseEditors()
 {
-    CloseEncodeEditor();
-    CloseDecodeList();
+    encodeEdit_.drop();
+    decodeEdit_.drop();
 }

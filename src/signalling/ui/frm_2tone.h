@@ -9,14 +9,15 @@
 // two_tone_edit.h); the window has its own transfer of the area
 // (two_tone_link.h).
 //
-// What becomes of an edit that is not finished:
+// What becomes of an edit that is not finished (the grids' editing is
+// platform/cell_edit_session.h's, one session per grid):
 // - Text_Encode stores when its cell is left, and only what was typed into
 //   it: a cell only clicked through keeps its bytes, blank or not. Write
 //   and Save commit it first (a refused value stops the button), and so
 //   does the main window's whole-image write or ".dat" save. A tab click or
 //   Close drops it.
-// - Combo_Decode stores each choice at once; the item it opens on is no
-//   choice.
+// - Combo_Decode stores each choice at once, and its cell shows it; the
+//   item it opens on is no choice.
 // - A tone box stores when it loses the focus, which every button, the tab
 //   strip and the grids take when clicked, and only a text that differs
 //   from what the tone set holds: a box only passed through keeps its bytes,
@@ -26,16 +27,17 @@
 //   something else (a ".dat" file, a whole-image read) that replaces the
 //   entry under an open editor, and the commit of such a Text_Encode.
 //
-// The window paints the area at its load, after Default, its own read and
-// an encode or tone commit, and as soon as something else replaces it (a
-// ".dat" file, a whole-image read), so the grids never go on showing what the
-// image no longer holds; never on activation.
+// The window paints the area at its load, after Default, its own read and a
+// tone commit, and as soon as something else replaces it (a ".dat" file, a
+// whole-image read), so the grids never go on showing what the image no
+// longer holds; never on activation. A grid's row shows what the image
+// holds after every store made in it.
 //
 // A double click on the decode grid does nothing beyond the click it follows
 // (a click on a row number shows that entry's tone set): the grid never
 // blanks a row that the image still holds and Write still sends.
 
-#include "core/open_cell.h"
+#include "platform/cell_edit_session.h"
 #include "platform/kit_button.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
@@ -43,6 +45,7 @@
 #include "platform/kit_text.h"
 #include "platform/window.h"
 #include "signalling/two_tone_area.h"
+#include "signalling/two_tone_edit.h"
 
 #include <QString>
 #include <array>
@@ -131,28 +134,16 @@ private:
     // The option lists: a choice stores its index; no key is taken.
     void Option_Click(TwoToneOption option, const KitList* list);
 
-    // Encode grid and its editor.
+    // Encode grid and its editor (encodeEdit_).
     void MSF_Encode_Click();
     void Cell_EditEncode();
     void Text_Encode_KeyPress(int& key);
-    void Text_Encode_Change();
     void MSF_Encode_LeaveCell();
-    // The commit of MSF_Encode_LeaveCell when Text_Encode is open over its
-    // cell: the tone stored, the area painted, the editor closed, then the
-    // range message. False when the text was refused (the message shown).
-    // When nothing was typed into it, or the entry under it changed
-    // meanwhile, the editor closes and stores nothing.
-    bool Commit_EncodeEdit();
-    void CloseEncodeEditor();
 
-    // Decode grid and its list.
+    // Decode grid and its list (decodeEdit_).
     void MSF_Decode_Click();
     void Cell_EditDecode();
-    void Combo_Decode_Click();
-    void Combo_Decode_GotFocus();
-    void Combo_Decode_Change();
     void MSF_Decode_LeaveCell();
-    void CloseDecodeList();
 
     // Tone boxes A..D (tone t = 0..3).
     void Text_Tone_KeyPress(int t, int& key);
@@ -170,12 +161,8 @@ private:
     QWidget* const linkPanel_;  // the buttons, the password and the progress
     TransferEngine* link_ = nullptr;
     int DecEntry = 0;
-    // The decode list's text when it last got the focus or had an item chosen.
-    QString EditText;
-    // The cell Combo_Decode is open over, and its entry as the list found it
-    // or last stored it; touched by a choice made there.
-    OpenCell decodeCell_;
-    // The cell Text_Encode is open over, and its entry as the editor found
-    // it; touched by any change of the editor's text since it opened.
-    OpenCell encodeCell_;
+    TwoToneEncodeCells encodeCells_;
+    TwoToneDecodeCells decodeCells_;
+    CellEditSession encodeEdit_;
+    CellEditSession decodeEdit_;
 };

@@ -81,22 +81,8 @@ constexpr int kStandardTab = 1;
 constexpr int kFullBar = 100;
 // Grid rows: the title row and the 15 standards or codes.
 constexpr int kGridRows = 16;
-// The standards grid's columns: the name, then period, group and repeat tone.
-constexpr int kStdNameCol = 0;
-constexpr int kFirstStdCol = 1;
-constexpr int kLastStdCol = 3;
 // Label_code / Label_freq pairs per column of the frequency table.
 constexpr int kFreqRows = 8;
-
-// The image rows a grid row stands for: a code record, a standard record.
-std::vector<int> CodeRows(int r)
-{
-    return {FiveToneEncRec(r)};
-}
-std::vector<int> StandardRows(int r)
-{
-    return {FiveToneStdRec(r - 1)};
-}
 
 QFrame* BoxFrame(QWidget* parent)
 {
@@ -147,8 +133,10 @@ frm_5tone::frm_5tone()
       ProgressBar1(new QProgressBar(this)),
       Label_tr_count(new QLabel(this)),
       linkPanel_(new QWidget(this)),
-      encOpen_(CodeRows),
-      stdOpen_(StandardRows)
+      stdCells_(*MSF_Chann),
+      encodeCells_(*MSF_Encode),
+      stdEdit_(MSF_Chann, stdCells_, nullptr, Combo_edit),
+      encodeEdit_(MSF_Encode, encodeCells_, Text_Encode, Combo_Encode)
 {
     setObjectName(QStringLiteral("frm_5tone"));
     // The strip has its two tabs from the start; the load gives them their
@@ -214,17 +202,6 @@ frm_5tone::frm_5tone()
     encodePage->addLayout(side, 1);
     Frame_Encode->hide();
 
-    // The in-cell editors lie over their grid, outside the layouts, and never
-    // take the focus from the tab chain.
-    for (KitControl* editor : {static_cast<KitControl*>(Combo_edit), static_cast<KitControl*>(Text_Encode),
-                               static_cast<KitControl*>(Combo_Encode)}) {
-        editor->setTabStop(false);
-        editor->setCellEditor();
-    }
-    Combo_edit->hide();
-    Text_Encode->hide();
-    Combo_Encode->hide();
-
     // The link display and the buttons, under the tab strip.
     auto* link = new QHBoxLayout;
     link->addWidget(Command_read);
@@ -257,21 +234,15 @@ frm_5tone::frm_5tone()
 
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
-    MSF_Encode->nameEditor(*Text_Encode);
-    Combo_edit->onClick = [this] { Combo_edit_Click(); };
     Combo_stxh->onClick = [this] { Combo_stxh_Click(); };
 
-    const auto saveText = [this](KitList* list) { return [this, list] { EditText = list->text(); }; };
-    Combo_stxh->onGotFocus = saveText(Combo_stxh);
     const std::array<int, kDelayLists> delayBytes{FiveToneOptByte::Delay1, FiveToneOptByte::Delay2,
                                                   FiveToneOptByte::Delay3, FiveToneOptByte::FirstDigitExtend};
     for (int i = 0; i < kDelayLists; ++i) {
         KitList* list = delayLists()[i];
         list->onClick = [this, list, byte = delayBytes[i]] { Option_Click(list, byte); };
-        list->onGotFocus = saveText(list);
     }
     Combo_Dec_Res_Time->onClick = [this] { Option_Click(Combo_Dec_Res_Time, FiveToneOptByte::ResetTime); };
-    Combo_Dec_Res_Time->onGotFocus = saveText(Combo_Dec_Res_Time);
     Combo_Decode_Std->onClick = [this] { Option_Click(Combo_Decode_Std, FiveToneOptByte::DecodeStd); };
     Combo_Decode_Std->onKeyPress = [this](int& key) { Combo_Decode_Std_KeyPress(key); };
     for (int i = 0; i < kFrameBoxes; ++i) {
@@ -282,10 +253,7 @@ frm_5tone::frm_5tone()
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
     MSF_Encode->onLeaveCell = [this] { MSF_Encode_LeaveCell(); };
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
-    Text_Encode->onChange = [this] { Text_Encode_Change(); };
     Text_Encode->onLostFocus = [this] { Text_Encode_LostFocus(); };
-    Combo_Encode->onClick = [this] { Combo_Encode_Click(); };
-    Combo_Encode->onGotFocus = saveText(Combo_Encode);
 }
 
 std::array<KitList*, frm_5tone::kDelayLists> frm_5tone::delayLists() const
@@ -402,7 +370,7 @@ void frm_5tone::FiveTone_InitLists()
     FiveTone_ShowFreqs();
     // 2.
     for (int r = 1; r < kGridRows; ++r)
-        MSF_Chann->setTextMatrix(r, kStdNameCol, names.at(r - 1));
+        MSF_Chann->setTextMatrix(r, FiveToneStdCol::Name, names.at(r - 1));
     // 3.
     Combo_Encode->clear();
     Combo_Encode->addItems(names);
@@ -429,12 +397,14 @@ void frm_5tone::FiveTone_Show()
     const FiveTonePainting p = FiveTone_Paint();
     // 1..3.
     for (int r = 1; r < kGridRows; ++r) {
-        for (int c = kFirstStdCol; c <= kLastStdCol; ++c)
+        for (int c = FiveToneStdCol::Period; c <= FiveToneStdCol::RepeatTone; ++c)
             MSF_Chann->setTextMatrix(r, c, p.stdCell(r, c));
     }
     // 4.
-    for (int r = 1; r < kGridRows; ++r)
-        FiveTone_ShowEncRow(r, p);
+    for (int r = 1; r < kGridRows; ++r) {
+        for (int c = FiveToneEncCol::Frame1; c <= FiveToneEncCol::Standard; ++c)
+            MSF_Encode->setTextMatrix(r, c, p.encCell(r, c));
+    }
     // 5. A byte outside its list shows no item and is kept.
     for (int i = 0; i < kDelayLists; ++i)
         delayLists()[i]->setListIndex(p.delays[i]);
@@ -458,12 +428,6 @@ void frm_5tone::FiveTone_Show()
     rowsPainted();
 }
 
-void frm_5tone::FiveTone_ShowEncRow(int r, const FiveTonePainting& p)
-{
-    for (int c = FiveToneEncCol::Frame1; c <= FiveToneEncCol::Standard; ++c)
-        MSF_Encode->setTextMatrix(r, c, p.encCell(r, c));
-}
-
 void frm_5tone::FiveTone_ShowFreqs()
 {
     const int standard = Combo_stxh->listIndex();
@@ -481,35 +445,15 @@ void frm_5tone::FiveTone_ShowRead()
 
 void frm_5tone::ShowImage()
 {
-    DropStaleEditors();
+    stdEdit_.dropIfStale();
+    encodeEdit_.dropIfStale();
     FiveTone_Show();
 }
 
 void frm_5tone::HideEditors()
 {
-    DropEncodeEditors();
-    Combo_edit->hide();
-    stdOpen_.close();
-}
-
-void frm_5tone::DropEncodeEditors()
-{
-    Text_Encode->hide();
-    Combo_Encode->hide();
-    encOpen_.close();
-    // The digit editor has no cell of its own any more: emptying it (on a
-    // later leave of a code whose frame 1 is empty) stores nothing.
-    encRow_ = encCol_ = 0;
-}
-
-void frm_5tone::DropStaleEditors()
-{
-    if (encOpen_.stale())
-        DropEncodeEditors();
-    if (stdOpen_.stale()) {
-        Combo_edit->hide();
-        stdOpen_.close();
-    }
+    stdEdit_.drop();
+    encodeEdit_.drop();
 }
 
 void frm_5tone::ShowLinkDisplay()
@@ -522,10 +466,9 @@ void frm_5tone::TabStrip1_Click()
     const bool standards = TabStrip1->selectedIndex() == kStandardTab;
     Frame_Encode->setVisible(!standards);
     Frame_std->setVisible(standards);
-    // The encode editors go without their text going into a cell; the
+    // The encode editors go (what was typed is stored already); the
     // standards list stays as it is.
-    Combo_Encode->hide();
-    Text_Encode->hide();
+    encodeEdit_.drop();
 }
 
 // ---- Buttons ---------------------------------------------------------------
@@ -589,46 +532,26 @@ void frm_5tone::MSF_Chann_Click()
     const int c = MSF_Chann->mouseCol();
     if (r >= 1)
         Combo_stxh->setListIndex(r - 1);  // shows its tones (Combo_stxh_Click)
-    if (r >= 1 && c >= kFirstStdCol && c <= kLastStdCol)
+    if (r >= 1)
         FiveTone_EditStdCell();
-    if (c == kStdNameCol)
-        Combo_edit->hide();
+    if (c == FiveToneStdCol::Name)
+        stdEdit_.drop();
 }
 
 void frm_5tone::FiveTone_EditStdCell()
 {
-    // The click made the cell current.
-    EditText = MSF_Chann->text();
-    MSF_Chann->placeEditor(*Combo_edit);
-    Combo_edit->setFocus();
-    Combo_edit->clear();
-    Combo_edit->addItems(FiveToneStdColumnItems(MSF_Chann->col()));
-    // No item is selected, so opening stores nothing.
-    Combo_edit->showText(EditText);
-    stdOpen_.open(MSF_Chann->row(), MSF_Chann->col());
-}
-
-void frm_5tone::Combo_edit_Click()
-{
-    FiveTone_StoreStdChoice(MSF_Chann->row(), MSF_Chann->col(), Combo_edit->listIndex());
-    stdOpen_.recordsEdited();
-    // The cell under the list shows the choice at once: a click that opens
-    // the list again shows it, and the cell never shows an older value.
-    MSF_Chann->setText(Combo_edit->text());
+    // The click made the cell current; the list opens showing its text with
+    // no item selected, so opening stores nothing.
+    stdEdit_.open();
 }
 
 void frm_5tone::MSF_Chann_LeaveCell()
 {
-    DropStaleEditors();
-    if (!Combo_edit->isHidden())
-        MSF_Chann->setText(Combo_edit->text());
-    Combo_edit->hide();
-    stdOpen_.close();
+    stdEdit_.leave();
 }
 
 void frm_5tone::Combo_stxh_Click()
 {
-    EditText = Combo_stxh->text();
     FiveTone_ShowFreqs();
 }
 
@@ -665,50 +588,12 @@ void frm_5tone::MSF_Encode_Click()
 
 void frm_5tone::FiveTone_EditEncCell()
 {
-    const int r = MSF_Encode->row();
-    const int c = MSF_Encode->col();
-    switch (FiveTone_EncEditorFor(r, c, MSF_Encode->textMatrix(r, FiveToneEncCol::Frame1))) {
-    case FiveToneEncEditor::None:
-        return;
-    case FiveToneEncEditor::Standard:
-        MSF_Encode->placeEditor(*Combo_Encode);
-        Combo_Encode->setFocus();
-        if (const int standard = FiveToneEncStd(r); standard >= 0)
-            Combo_Encode->setListIndex(standard);  // stores it again (Combo_Encode_Click)
-        else
-            Combo_Encode->showText(QString());  // no standard: nothing selected, nothing stored
-        encOpen_.open(r, c);
-        return;
-    case FiveToneEncEditor::Digits:
-        MSF_Encode->placeEditor(*Text_Encode);
-        Text_Encode->setFocus();
-        encRow_ = r;
-        encCol_ = c;
-        // Opening stores nothing: a frame the radio or a file holds stays as
-        // it is until the user edits it.
-        openingDigits_ = true;
-        Text_Encode->setText(MSF_Encode->text());
-        openingDigits_ = false;
-        // Open from here on: what changes its text now is the user's.
-        encOpen_.open(r, c);
-        return;
-    }
+    encodeEdit_.open();
 }
 
 void frm_5tone::Text_Encode_KeyPress(int& key)
 {
     key = FiveToneEncodeKey(key, Text_Encode->text());
-}
-
-void frm_5tone::Text_Encode_Change()
-{
-    if (openingDigits_)
-        return;
-    encOpen_.touch();
-    if (MSF_Encode->row() != encRow_ || MSF_Encode->col() != encCol_)
-        return;
-    FiveTone_StoreFrame(encRow_, encCol_, Text_Encode->text());
-    encOpen_.recordsEdited();
 }
 
 void frm_5tone::Text_Encode_LostFocus()
@@ -719,80 +604,7 @@ void frm_5tone::Text_Encode_LostFocus()
         FiveTone_Show();
 }
 
-void frm_5tone::Combo_Encode_Click()
-{
-    FiveTone_StoreEncStd(MSF_Encode->row(), Combo_Encode->listIndex());
-    encOpen_.recordsEdited();
-    // As in the standards grid: the cell shows the choice at once.
-    MSF_Encode->setText(Combo_Encode->text());
-}
-
 void frm_5tone::MSF_Encode_LeaveCell()
 {
-    if (Encode_CommitCell())
-        return;
-    if (encOpen_.touched()) {
-        // The user is typing this frame: the current cell stays the
-        // editor's own, so that what is typed next is stored.
-        MSF_Encode->keepCell();
-        Text_Encode->returnFocusAfterRefusal();
-    } else {
-        // A frame only clicked through, as the radio or a file left it: the
-        // cell moves on and the editor goes, storing nothing.
-        DropEncodeEditors();
-    }
-    ShowMessage(FiveToneText::DigitCount());
-}
-
-bool frm_5tone::Encode_CommitCell()
-{
-    // An editor over a code that something else replaced is dropped and
-    // commits nothing: the frame it would empty holds the new code (the
-    // grid shows it at the next painting).
-    if (encOpen_.stale()) {
-        DropEncodeEditors();
-        return true;
-    }
-    const int r = MSF_Encode->row();
-    const int c = MSF_Encode->col();
-    // 1.
-    if (c == FiveToneEncCol::Standard && !Combo_Encode->isHidden())
-        MSF_Encode->setText(Combo_Encode->text());
-    // 2.
-    if (c >= FiveToneEncCol::Frame1 && c <= FiveToneEncCol::Frame3 && !Text_Encode->isHidden() && r == encRow_
-        && c == encCol_) {
-        switch (FiveTone_FrameLeave(Text_Encode->text())) {
-        case FiveToneFrameLeave::TakeText:
-            MSF_Encode->setText(Text_Encode->text());
-            break;
-        case FiveToneFrameLeave::KeepCell:
-            break;
-        case FiveToneFrameLeave::Refuse:
-            return false;
-        }
-        Text_Encode->hide();
-    }
-    // 3.
-    if (TrimBlanks(MSF_Encode->textMatrix(r, FiveToneEncCol::Frame1)).isEmpty())
-        FiveTone_ClearEncRow(r);
-    // 4.
-    Combo_Encode->hide();
-    Text_Encode->hide();
-    encOpen_.close();
-    return true;
-}
-
-void frm_5tone::FiveTone_ClearEncRow(int r)
-{
-    // Emptied, the digit editor stores an empty frame when its own cell is
-    // current (Text_Encode_Change).
-    Text_Encode->setText(QString());
-    // The standard list takes no text but a choice: the empty text it is
-    // given gives way to EditText at once.
-    Combo_Encode->showText(EditText);
-    // The row shows the code as the image now holds it: blank cells would
-    // show a code erased while its frames and standard stay in the image and
-    // go out with Write. Frame 1 shows five blanks, as after any painting,
-    // so the code's other cells open as usual.
-    FiveTone_ShowEncRow(r, FiveTone_Paint());
+    encodeEdit_.leave();
 }

@@ -11,23 +11,22 @@
 //
 // Every edit goes into the image at once; the window only moves texts
 // between its controls and the five-tone routines (signalling/
-// five_tone_area.h, five_tone_edit.h, five_tone_link.h). It paints itself
-// when it loads, after Default, after its own read and whenever the digit
-// editor loses the focus, and as soon as something else replaces its rows
-// (a ".dat" file, a whole-image read); never on activation.
+// five_tone_area.h, five_tone_edit.h, five_tone_link.h). The grids' editing
+// is platform/cell_edit_session.h's, one session per grid: a grid row shows
+// what the image holds after every store made in it. The window paints
+// itself when it loads, after Default, after its own read and whenever the
+// digit editor loses the focus, and as soon as something else replaces its
+// rows (a ".dat" file, a whole-image read); never on activation.
 //
 // Each typed digit is stored as it is typed, so the window has no open edit
 // to commit: its Write and Save, and the main window's whole-image write and
 // save, send the image as the editors left it.
 //
-// All lists are choose-only (the kit drops typed keys). The texts a list
-// shows when the window, not a choice, gives it one come from EditText,
-// the window's one saved text: Combo_edit saves its cell's text when it
-// opens, Combo_stxh on getting the focus and on a choice, the delay, reset
-// and Combo_Encode lists on getting the focus.
+// All lists are choose-only: the kit drops typed keys.
 
-#include "core/open_cell.h"
+#include "platform/cell_edit_session.h"
 #include "platform/window.h"
+#include "signalling/five_tone_edit.h"
 
 #include <array>
 
@@ -125,8 +124,6 @@ private:
     // Paints both grids and the option controls from the image (the option
     // controls' handlers store back what they were given) and hides the bar.
     void FiveTone_Show();
-    // Encode row r shows code r as painting p has it.
-    void FiveTone_ShowEncRow(int r, const FiveTonePainting& p);
     // Label_freq shows the tones of the standard chosen in Combo_stxh.
     void FiveTone_ShowFreqs();
     // The end of a completed read: the editors left open over the old
@@ -136,15 +133,8 @@ private:
     // read): the editors over replaced records are dropped, then the
     // painting.
     void ShowImage();
-    // The three in-cell editors hidden without storing anything.
+    // The in-cell editors of both grids closed without storing anything.
     void HideEditors();
-    // The encode editors hidden and done with: nothing they hold goes into
-    // a cell or the image any more.
-    void DropEncodeEditors();
-    // An editor opened over a record that something else (a ".dat" file, a
-    // whole-image read) replaced meanwhile is dropped. It stays open from its
-    // opening until the leave of its cell, also while a page switch hides it.
-    void DropStaleEditors();
 
     void TabStrip1_Click();
 
@@ -156,11 +146,10 @@ private:
     void Command_save_Click();
     void Command_close_Click();
 
-    // The standards page.
+    // The standards page (stdEdit_).
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void FiveTone_EditStdCell();
-    void Combo_edit_Click();
     void Combo_stxh_Click();
 
     // The option controls.
@@ -169,29 +158,16 @@ private:
     void Check_Decode_Disp_Click(int index);
     void Combo_Decode_Std_KeyPress(int& key);
 
-    // The encode page.
+    // The encode page (encodeEdit_).
     void MSF_Encode_Click();
-    // A frame of other than five digits shows the five-digit message. Its
-    // cell is kept, with the editor and the focus, only when the editor's
-    // text changed since it opened (the open-cell guard's note); a frame
-    // only clicked through lets the cell move on and the editor go, storing
-    // nothing.
+    // A frame left with other than five digits shows the five-digit message
+    // once the row shows what the image holds; the cell moves on all the
+    // same, and the digits typed stay stored.
     void MSF_Encode_LeaveCell();
     void FiveTone_EditEncCell();
-    // A code left with an empty frame 1: the digit editor is emptied, which
-    // stores an empty frame when its own cell is current, and the row then
-    // shows what the image holds (its other frames and standard stay there
-    // and go out with Write), never blanks.
-    void FiveTone_ClearEncRow(int r);
     void Text_Encode_KeyPress(int& key);
-    void Text_Encode_Change();
     // The window paints itself.
     void Text_Encode_LostFocus();
-    void Combo_Encode_Click();
-
-    // Steps 1 to 4 of leaving the current encode cell. False when the digit
-    // editor over it holds neither five digits nor none: then nothing is done.
-    bool Encode_CommitCell();
 
     // ProgressBar1 and Label_tr_count show what the transfer reports.
     void ShowLinkDisplay();
@@ -202,17 +178,8 @@ private:
     // Holds the link display and the buttons.
     QWidget* const linkPanel_;
     TransferEngine* link_ = nullptr;
-    // The text the choose-only lists fall back to (see the header comment).
-    QString EditText;
-    // The digit editor's own cell: it stores only while that cell is current.
-    int encRow_ = 0;
-    int encCol_ = 0;
-    // The digit editor is being given its cell's text: opening stores nothing.
-    bool openingDigits_ = false;
-    // The records under the open editors as they last saw them: the code
-    // record of Text_Encode or Combo_Encode, the standard record of Combo_edit.
-    // encOpen_ also notes whether the digit editor's text changed since it
-    // opened (typed, pasted, set by a screen reader).
-    OpenCell encOpen_;
-    OpenCell stdOpen_;
+    FiveToneStdCells stdCells_;
+    FiveToneEncodeCells encodeCells_;
+    CellEditSession stdEdit_;
+    CellEditSession encodeEdit_;
 };

@@ -1,0 +1,215 @@
+#include "platform/cell_edit_session.h"
+
+#include "platform/kit_grid.h"
+#include "platform/kit_list.h"
+#include "platform/kit_text.h"
+
+#include <utility>
+
+CellEditSession::CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* text, KitList* list)
+    : grid_(grid),
+      policy_(policy),
+      text_(text),
+      list_(list),
+      open_([&policy](int row) { return policy.rowsOf(row); })
+{
+    // The editors lie over the grid, outside its window's layout, and never
+    // take the focus from the tab chain.
+    if (text_ != nullptr) {
+        text_->setTabStop(false);
+        grid_->nameEditor(*text_);
+        text_->hide();
+        text_->onChange = [this] { textChanged(); };
+    }
+    if (list_ != nullptr) {
+        list_->setTabStop(false);
+        list_->setCellEditor();
+        list_->hide();
+        list_->onClick = [this] { listChosen(); };
+        list_->onChange = [this] { listChanged(); };
+    }
+}
+
+void CellEditSession::open()
+{
+    dropIfStale();
+    const int row = grid_->row();
+    const int col = grid_->col();
+    // Clicked again (after a scroll, say): the editor comes back with what
+    // was typed into it.
+    if (open_.isOpen(row, col)) {
+        place();
+        return;
+    }
+    const CellEditor editor = policy_.editorFor(row, col);
+    if (editor == CellEditor::None)
+        return;
+    close();
+
+    opening_ = true;
+    editor_ = editor;
+    if (editor == CellEditor::Text) {
+        if (list_ != nullptr)
+            list_->hide();
+        text_->setText(grid_->textMatrix(row, col));
+    } else {
+        if (text_ != nullptr)
+            text_->hide();
+        const CellListOpening opening = policy_.listFor(row, col);
+        list_->clear();
+        list_->addItems(opening.items);
+        if (opening.item != kNoItem)
+            list_->setListIndex(opening.item);
+        else
+            list_->showText(opening.text);
+        chosenText_ = list_->text();
+    }
+    place();
+    opening_ = false;
+    // Open from here on: what changes the editor now is the user's.
+    open_.open(row, col);
+}
+
+void CellEditSession::place()
+{
+    if (editor_ == CellEditor::Text) {
+        grid_->placeEditor(*text_);
+        text_->setFocus();
+    } else if (editor_ == CellEditor::List) {
+        grid_->placeEditor(*list_);
+        list_->setFocus();
+    }
+}
+
+bool CellEditSession::leave(CommitBy by)
+{
+    const int row = grid_->row();
+    const int col = grid_->col();
+    if (!open_.isOpen(row, col)) {
+        policy_.leftWithoutEdit(row, col);
+        return true;
+    }
+    if (open_.stale()) {
+        // Its text belongs to rows that are gone.
+        drop();
+        return true;
+    }
+    const CellEditor editor = editor_;
+    const QString text = editor == CellEditor::Text ? text_->text() : list_->text();
+    const bool edited = open_.touched();
+    close();
+
+    CellCommit done;
+    if (edited)
+        done = policy_.commit(row, col, editor, text);
+    else
+        policy_.leftWithoutEdit(row, col);
+    policy_.paintRow(row, col);
+    // Only a leave moves on into the grid: a button's commit leaves the
+    // focus, and the activation, where the user put them.
+    if (done.gridFocus && by == CommitBy::Leave)
+        grid_->setFocus();
+    // The cell is done: a box now runs other events over a finished commit.
+    if (done.message)
+        ShowMessage(*done.message);
+    return !done.refused;
+}
+
+bool CellEditSession::commitOpenEdit()
+{
+    if (!open_.isOpen(grid_->row(), grid_->col()) || !open_.touched())
+        return true;
+    return leave(CommitBy::Button);
+}
+
+void CellEditSession::drop()
+{
+    close();
+}
+
+void CellEditSession::dropIfStale()
+{
+    if (open_.stale())
+        drop();
+}
+
+void CellEditSession::hideEditors()
+{
+    if (text_ != nullptr)
+        text_->hide();
+    if (list_ != nullptr)
+        list_->hide();
+}
+
+void CellEditSession::restart()
+{
+    if (editor_ == CellEditor::Text) {
+        opening_ = true;
+        text_->setText(QString());
+        opening_ = false;
+    }
+    open_.restart();
+}
+
+QString CellEditSession::text() const
+{
+    return text_ != nullptr ? text_->text() : QString();
+}
+
+void CellEditSession::setText(const QString& text)
+{
+    if (text_ != nullptr)
+        text_->setText(text);
+}
+
+void CellEditSession::close()
+{
+    open_.close();
+    editor_ = CellEditor::None;
+    opening_ = true;
+    if (text_ != nullptr) {
+        text_->hide();
+        text_->setText(QString());
+    }
+    if (list_ != nullptr) {
+        list_->hide();
+        list_->clear();
+    }
+    opening_ = false;
+}
+
+void CellEditSession::textChanged()
+{
+    if (opening_ || editor_ != CellEditor::Text)
+        return;
+    open_.touch();
+    if (!policy_.storesAsTyped(open_.col()))
+        return;
+    policy_.storeTyped(open_.row(), open_.col(), text_->text());
+    open_.recordsEdited();
+    policy_.paintRow(open_.row(), open_.col());
+}
+
+void CellEditSession::listChosen()
+{
+    if (opening_ || editor_ != CellEditor::List)
+        return;
+    open_.touch();
+    chosenText_ = list_->text();
+    policy_.storeChoice(open_.row(), open_.col(), list_->listIndex(), chosenText_);
+    open_.recordsEdited();
+    policy_.paintRow(open_.row(), open_.col());
+}
+
+void CellEditSession::listChanged()
+{
+    if (opening_ || editor_ != CellEditor::List)
+        return;
+    if (policy_.listTakesTyping(open_.col())) {
+        open_.touch();
+        return;
+    }
+    // The list works as a plain list: typing is undone at once.
+    if (list_->text() != chosenText_)
+        list_->setText(chosenText_);
+}

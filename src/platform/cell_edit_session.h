@@ -1,0 +1,113 @@
+#pragma once
+// The in-place editing of one grid: every grid a window edits in place (the
+// channel grid, the FM preset grid, the two-tone encode and decode grids,
+// the five-tone standards and encode grids) holds one session, with the
+// grid's policy (core/cell_policy.h) and its editors: a text box, a list, or
+// both.
+//
+// The rules it keeps, for every grid:
+// - open(): an editor opens over the current cell as the policy says, with
+//   the cell's text (a text box) or the list's opening (a list); opening
+//   stores nothing. Clicked again, the open cell keeps what was typed so far.
+// - What the user types or chooses touches the cell. A choice is stored at
+//   once; so is every change of a text box whose policy stores as typed.
+//   Typing into a list that takes no typing is undone at once.
+// - leave(): the cell being left is committed when its editor was typed
+//   into or chosen from, and only then; a cell only clicked through, or
+//   looked at, stores nothing (but what the policy does for any leave
+//   without an edit). An editor whose rows something else replaced is
+//   dropped, not stored. The editors close, the row is painted from the
+//   image, then the commit's message is shown: once, and the grid's current
+//   cell moves on as the user asked.
+// - commitOpenEdit(): a button's commit (Write, Save, Default, Clear, the
+//   whole-image write and save): the same commit, for an editor typed into
+//   or chosen from; no control takes the focus. False when it refused.
+// - After every store the row shows what the image holds.
+// - drop(), dropIfStale(): the editor goes and stores nothing.
+//
+// The session sets the editors' change and choice handlers itself; the
+// window keeps the grid's handlers and the editors' key filters, and calls
+// the session from them.
+
+#include "core/cell_policy.h"
+#include "core/open_cell.h"
+
+#include <QString>
+
+class KitGrid;
+class KitList;
+class KitText;
+
+// What commits an open editor: the leave of its cell (the grid's current
+// cell moves on), or a button before it sends, saves or replaces the image.
+// A button is no leave: its commit stores what the leave would, but no
+// control takes the focus, so the window the user clicked in stays the
+// active one.
+enum class CommitBy { Leave, Button };
+
+class CellEditSession {
+public:
+    // text or list may be null for a grid without that editor.
+    CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* text, KitList* list);
+    CellEditSession(const CellEditSession&) = delete;
+    CellEditSession& operator=(const CellEditSession&) = delete;
+
+    // Opens the editor of the current cell over it (a click on the cell).
+    void open();
+    // The current cell is being left (the grid's leave-cell handler): its
+    // commit. False when the commit refused its text.
+    bool leave(CommitBy by = CommitBy::Leave);
+    // A button needs the open edit in the image: the commit of an editor
+    // over the current cell that was typed into or chosen from; an editor
+    // only clicked through stays open as it is. False when it refused.
+    bool commitOpenEdit();
+    // The editors close; nothing is stored.
+    void drop();
+    // After rows were replaced: an editor over rows that now hold something
+    // else is dropped.
+    void dropIfStale();
+    // The grid scrolled, or the editor must make way (the channel grid's
+    // Enter): the editors are hidden, and the open cell stays open with
+    // what was typed; clicked again, the editor comes back over it.
+    void hideEditors();
+    // The rows of the open cell were emptied by the window (the FM Clear):
+    // the text box is emptied and stays open, nothing typed into it yet.
+    void restart();
+
+    bool isOpen() const { return open_.isOpen(); }
+    bool isOpen(int row, int col) const { return open_.isOpen(row, col); }
+    int row() const { return open_.row(); }
+    int col() const { return open_.col(); }
+    CellEditor editor() const { return editor_; }
+    bool touched() const { return open_.touched(); }
+
+    // The text box's text. setText is a change as typing is (it touches
+    // the open cell); touch() marks the cell as edited without one.
+    QString text() const;
+    void setText(const QString& text);
+    void touch() { open_.touch(); }
+    // The window itself changed the rows of the open cell for its edit.
+    void recordsEdited() { open_.recordsEdited(); }
+
+private:
+    void textChanged();
+    void listChosen();
+    void listChanged();
+    // Lays the open editor over the current cell and gives it the focus.
+    void place();
+    // The editors hidden and emptied, the cell closed.
+    void close();
+
+    KitGrid* grid_;
+    CellPolicy& policy_;
+    KitText* text_;
+    KitList* list_;
+    OpenCell open_;
+    CellEditor editor_ = CellEditor::None;
+    // The list's text when it opened or had an item chosen: what typing
+    // into a list that takes none is undone to.
+    QString chosenText_;
+    // An editor is being given its cell's contents: nothing it does is the
+    // user's.
+    bool opening_ = false;
+};
