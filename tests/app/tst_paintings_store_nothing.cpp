@@ -26,7 +26,6 @@
 #include <QtTest>
 #include <functional>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -149,27 +148,12 @@ Window* LoadPainter(const Painter& p)
     return LoadEditor(*p.editor);
 }
 
-// The rows a painting may change: none, but for the records of an empty
-// channel, which the channel window (the start-up opens it) erases as it
-// paints, a matter of its own.
-std::set<int> RowsLeftOut(const MemoryImage& image)
-{
-    std::set<int> rows;
-    for (int r = 1; r <= ChannCount + 1; ++r) {
-        if (image(ChannRecRow(r), ChannRec::RxFreq) == kErased) {
-            rows.insert(ChannRecRow(r));
-            rows.insert(ChannNameRow(r));
-        }
-    }
-    return rows;
-}
-
 // The rows and cells that differ from what was loaded.
-QStringList Changed(const MemoryImage& expected, const AdjTable& expectedTable, const std::set<int>& leftOut)
+QStringList Changed(const MemoryImage& expected, const AdjTable& expectedTable)
 {
     QStringList changed;
     for (int r = 0; r < kImageRows; ++r) {
-        if (!leftOut.contains(r) && Edata.row(r) != expected.row(r))
+        if (Edata.row(r) != expected.row(r))
             changed << QStringLiteral("row %1: %2, not %3").arg(r).arg(RowHex(Edata, r), RowHex(expected, r));
     }
     for (int r = 0; r < kAdjRows; ++r) {
@@ -249,7 +233,7 @@ private slots:
 private:
     // The image, the table and the lists after a painting; the step names
     // the painting.
-    void checkUnchanged(const char* step, const Window* window, const std::set<int>& leftOut);
+    void checkUnchanged(const char* step, const Window* window);
 
     MemoryImage expected_;
     AdjTable expectedTable_;
@@ -295,16 +279,14 @@ void TestPaintingsStoreNothing::painting_stores_nothing_and_shows_what_the_image
             radio_->memory[r * kRowBytes + k] = static_cast<char>(expected_(r, k));
     Edata = expected_;
     AdjData = expectedTable_;
-    const std::set<int> leftOut = RowsLeftOut(expected_);
-
     Window* window = LoadPainter(painter);
     QVERIFY(window != nullptr);
-    checkUnchanged("the load", window, leftOut);
+    checkUnchanged("the load", window);
     if (QTest::currentTestFailed())
         return;
     KitDriver::TurnEveryPage(window, [&](int) {
         if (!QTest::currentTestFailed())
-            checkUnchanged("a page turned to", window, leftOut);
+            checkUnchanged("a page turned to", window);
     });
     if (QTest::currentTestFailed())
         return;
@@ -316,18 +298,18 @@ void TestPaintingsStoreNothing::painting_stores_nothing_and_shows_what_the_image
     dialog->Command_read->click();
     Windows::BringForward(window);
     window->setFocus();
-    checkUnchanged("the activation", window, leftOut);
+    checkUnchanged("the activation", window);
     if (QTest::currentTestFailed())
         return;
     const TransferEngine& read = dialog->transfer();
     QVERIFY(clock_->advanceUntil([&] { return !read.busy() && !ports_->isOpen(kAppPort); }, kLongEnough));
     QCOMPARE(recorder_->takeTexts(), QStringList{kReadDone});
-    checkUnchanged("the read", window, leftOut);
+    checkUnchanged("the read", window);
 }
 
-void TestPaintingsStoreNothing::checkUnchanged(const char* step, const Window* window, const std::set<int>& leftOut)
+void TestPaintingsStoreNothing::checkUnchanged(const char* step, const Window* window)
 {
-    const QStringList changed = Changed(expected_, expectedTable_, leftOut);
+    const QStringList changed = Changed(expected_, expectedTable_);
     QVERIFY2(changed.isEmpty(),
              qPrintable(QStringLiteral("after %1: %2").arg(step, changed.join(QStringLiteral("; ")))));
     QCOMPARE(recorder_->takeTexts(), QStringList());

@@ -19,7 +19,6 @@
 #include "core/char_codes.h"
 #include "core/language.h"
 #include "core/memory_image.h"
-#include "core/open_cell.h"
 #include "options/opt_codes.h"
 #include "platform/geometry.h"
 #include "platform/kit_grid.h"

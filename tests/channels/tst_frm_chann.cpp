@@ -51,6 +51,8 @@ private slots:
     void enter_in_the_band_column_does_nothing();
     void cells_that_open_no_list();
     void band_choice_in_a_blank_row_starts_a_channel();
+    void band_only_row_left_through_a_blank_frequency_is_deleted_data();
+    void band_only_row_left_through_a_blank_frequency_is_deleted();
     void tone_choice_in_a_row_without_frequency_is_wiped();
     void text_columns_open_the_text_editor();
     void scrolling_hides_the_editors_and_a_click_brings_back_what_was_typed();
@@ -359,6 +361,37 @@ void TestFrmChann::band_choice_in_a_blank_row_starts_a_channel()
     open(2, ChannCol::Number);
     QCOMPARE(RowHex(Edata, 1), QByteArray(kChannel1));
     QCOMPARE(cell(2, ChannCol::Name), QStringLiteral("ABC"));
+}
+
+void TestFrmChann::band_only_row_left_through_a_blank_frequency_is_deleted_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("RX clicked through") << int(ChannCol::RxFreq) << false;
+    QTest::newRow("TX clicked through") << int(ChannCol::TxFreq) << false;
+    QTest::newRow("Enter through RX") << int(ChannCol::RxFreq) << true;
+    QTest::newRow("Enter through TX") << int(ChannCol::TxFreq) << true;
+}
+
+// A row with its band chosen and no frequency holds no channel: left through
+// its blank RX or TX cell it shows what the image holds, a blank row (its
+// band cell used to keep "VHF/UHF"). No byte changes.
+void TestFrmChann::band_only_row_left_through_a_blank_frequency_is_deleted()
+{
+    QFETCH(int, col);
+    QFETCH(bool, byEnter);
+    open(5, ChannCol::Band);
+    KitDriver::ChooseItem(window_->Combo_edit, 0);
+    QCOMPARE(cell(5, ChannCol::Band), QStringLiteral("VHF/UHF"));
+    const MemoryImage before = Edata;
+    open(5, col);
+    QVERIFY(overCell(window_->Text_Edit));
+    if (byEnter)
+        KitDriver::PressKey(window_->Text_Edit, Qt::Key_Return);
+    open(9, ChannCol::Number);
+    QCOMPARE(cell(5, ChannCol::Band), QString());
+    QVERIFY(Edata == before);
+    QCOMPARE(recorder_->count(), 0);
 }
 
 void TestFrmChann::tone_choice_in_a_row_without_frequency_is_wiped()

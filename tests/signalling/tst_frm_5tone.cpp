@@ -67,7 +67,7 @@ private slots:
     void painting_through_the_controls_keeps_every_byte();
 
     void period_cell_opens_the_periods_and_a_choice_is_stored_at_once();
-    void second_click_on_a_chosen_cell_shows_the_choice_after_the_leave();
+    void chosen_cell_shows_the_choice_at_once_and_after_the_leave();
     void digit_choice_and_typing_into_the_open_list();
     void name_and_title_clicks_open_no_editor();
     void option_controls_store_at_once();
@@ -79,6 +79,8 @@ private slots:
     void sixth_digit_is_not_stored_and_seventh_not_typed();
     void leaving_a_code_whose_frame_1_is_empty_shows_the_code_the_image_holds_data();
     void leaving_a_code_whose_frame_1_is_empty_shows_the_code_the_image_holds();
+    void frame_behind_an_empty_frame_1_only_clicked_through_keeps_its_digits_data();
+    void frame_behind_an_empty_frame_1_only_clicked_through_keeps_its_digits();
     void double_click_on_a_code_shows_what_the_image_holds();
     void frame_only_clicked_through_lets_the_cell_move_on_and_stores_nothing_data();
     void frame_only_clicked_through_lets_the_cell_move_on_and_stores_nothing();
@@ -144,6 +146,7 @@ bool TestFrm5Tone::overCell(const KitGrid* grid, const QWidget* editor) const
 
 void TestFrm5Tone::repaint()
 {
+    Windows::BringForward(window_);
     if (window_->TabStrip1->selectedIndex() != kEncodeTab)
         encodePage();
     openEnc(2, 1);
@@ -450,19 +453,19 @@ void TestFrm5Tone::period_cell_opens_the_periods_and_a_choice_is_stored_at_once(
     QVERIFY(Edata == before);
 }
 
-void TestFrm5Tone::second_click_on_a_chosen_cell_shows_the_choice_after_the_leave()
+void TestFrm5Tone::chosen_cell_shows_the_choice_at_once_and_after_the_leave()
 {
     KitDriver::ClickCell(window_->MSF_Chann, 4, 1);
     KitDriver::ChooseItem(window_->Combo_edit, 18);
+    QCOMPARE(stdCell(4, 1), QStringLiteral("200"));
+    KitDriver::ClickCell(window_->MSF_Chann, 1, 1);
+    QCOMPARE(stdCell(4, 1), QStringLiteral("200"));
     // Opened again over its cell, the list shows the choice and stores nothing.
-    Edata(579, 0) = 17;
     KitDriver::ClickCell(window_->MSF_Chann, 4, 1);
     QCOMPARE(window_->Combo_edit->text(), QStringLiteral("200"));
     QCOMPARE(window_->Combo_edit->listIndex(), -1);
-    QCOMPARE(static_cast<int>(Edata(579, 0)), 17);
-    Edata(579, 0) = 18;
     KitDriver::ClickCell(window_->MSF_Chann, 1, 1);
-    QCOMPARE(stdCell(4, 1), QStringLiteral("200"));
+    QCOMPARE(static_cast<int>(Edata(579, 0)), 18);
 }
 
 void TestFrm5Tone::digit_choice_and_typing_into_the_open_list()
@@ -599,10 +602,8 @@ void TestFrm5Tone::sixth_digit_is_not_stored_and_seventh_not_typed()
     QCOMPARE(RowBytes(Edata, 592, 0, 6), HexBytes("01 02 03 04 05 03"));
     openEnc(2, 1);
     QCOMPARE(recorder_->takeTexts(), QStringList{kDigitCount});
-    KitDriver::PressKey(window_->Text_Encode, Qt::Key_Backspace);
-    openEnc(2, 1);
-    QCOMPARE(recorder_->count(), 0);
     QCOMPARE(window_->MSF_Encode->row(), 2);
+    QCOMPARE(encCell(1, 1), QStringLiteral("12345"));
 }
 
 void TestFrm5Tone::leaving_a_code_whose_frame_1_is_empty_shows_the_code_the_image_holds_data()
@@ -665,6 +666,46 @@ void TestFrm5Tone::leaving_a_code_whose_frame_1_is_empty_shows_the_code_the_imag
     QVERIFY(overCell(window_->MSF_Encode, window_->Text_Encode));
     QCOMPARE(window_->Text_Encode->text(), shown.at(1));
     QVERIFY(Edata == left);
+}
+
+void TestFrm5Tone::frame_behind_an_empty_frame_1_only_clicked_through_keeps_its_digits_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("backspaces");  // typed into frame 1 first
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("frame 1 erased by Backspace")
+        << QByteArray("01 01 01 01 01 02 02 02 02 02 03 03 03 03 03 02") << 5
+        << QByteArray("FF FF FF FF FF 02 02 02 02 02 03 03 03 03 03 02");
+    QTest::newRow("frame 1 empty from the radio or a file")
+        << QByteArray("FF FF FF FF FF 02 02 02 02 02 03 03 03 03 03 02") << 0
+        << QByteArray("FF FF FF FF FF 02 02 02 02 02 03 03 03 03 03 02");
+    QTest::newRow("frame 1 of bytes above 15")
+        << QByteArray("10 20 30 40 50 02 02 02 02 02 03 03 03 03 03 02") << 0
+        << QByteArray("10 20 30 40 50 02 02 02 02 02 03 03 03 03 03 02");
+}
+
+// Frame 2 of a code whose frame 1 holds no digit, only clicked through: no
+// byte of it changes and no message shows (the row clear on the leave used
+// to write five 0xFF bytes through the digit editor without a word).
+void TestFrm5Tone::frame_behind_an_empty_frame_1_only_clicked_through_keeps_its_digits()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, backspaces);
+    QFETCH(QByteArray, stored);
+    SetRow(Edata, 592, record.constData());
+    reload();
+    encodePage();
+    if (backspaces > 0) {
+        openEnc(1, 1);
+        for (int i = 0; i < backspaces; ++i)
+            KitDriver::PressKey(window_->Text_Encode, Qt::Key_Backspace);
+    }
+    openEnc(1, 2);
+    QVERIFY(overCell(window_->MSF_Encode, window_->Text_Encode));
+    openEnc(4, 0);
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(RowHex(Edata, 592), stored);
+    QCOMPARE(encRow(1), paintedEncRow(1));
 }
 
 void TestFrm5Tone::double_click_on_a_code_shows_what_the_image_holds()

@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,6 +48,44 @@ QPoint CellCentre(KitGrid* grid, int row, int col)
     return table->visualRect(index).center();
 }
 
+// A point of the cell (in its viewport) that no other widget covers: what
+// a user can click of it: the centre when it is free, else the first free
+// point below it across the cell (a list laid over a cell keeps the height
+// of its field and may leave part of it free). None when an editor, or
+// another window, covers the whole cell.
+std::optional<QPoint> ReachablePoint(KitGrid* grid, int row, int col)
+{
+    const QPoint centre = CellCentre(grid, row, col);
+    QWidget* viewport = TableOf(grid)->viewport();
+    const QRect cell = TableOf(grid)->visualRect(TableOf(grid)->model()->index(row - 1, col));
+    QWidget* top = viewport->window();
+    const auto free = [&](QPoint at) {
+        QWidget* hit = top->childAt(viewport->mapTo(top, at));
+        return hit == viewport || (hit != nullptr && viewport->isAncestorOf(hit));
+    };
+    if (free(centre))
+        return centre;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+        const QPoint at(centre.x(), y);
+        if (free(at))
+            return at;
+    }
+    return std::nullopt;
+}
+
+QPoint ClickablePoint(KitGrid* grid, int row, int col)
+{
+    const std::optional<QPoint> at = ReachablePoint(grid, row, col);
+    if (!at) {
+        QTest::qFail(qPrintable(QStringLiteral("cell (%1, %2) lies under an editor or another window: no click reaches it")
+                                    .arg(row)
+                                    .arg(col)),
+                     __FILE__, __LINE__);
+        return CellCentre(grid, row, col);
+    }
+    return *at;
+}
+
 }  // namespace
 
 namespace KitDriver {
@@ -68,26 +107,27 @@ void Activate(QWidget* window)
 
 void ClickCell(KitGrid* grid, int row, int col)
 {
-    const QPoint centre = CellCentre(grid, row, col);
-    QTest::mouseClick(TableOf(grid)->viewport(), Qt::LeftButton, {}, centre);
+    const QPoint at = ClickablePoint(grid, row, col);
+    QTest::mouseClick(TableOf(grid)->viewport(), Qt::LeftButton, {}, at);
 }
 
 void DoubleClickCell(KitGrid* grid, int row, int col)
 {
-    const QPoint centre = CellCentre(grid, row, col);
+    const QPoint at = ClickablePoint(grid, row, col);
     QWidget* viewport = TableOf(grid)->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
 }
 
 void PressCell(KitGrid* grid, int row, int col)
 {
-    const QPoint centre = CellCentre(grid, row, col);
-    QTest::mousePress(TableOf(grid)->viewport(), Qt::LeftButton, {}, centre);
+    const QPoint at = ClickablePoint(grid, row, col);
+    QTest::mousePress(TableOf(grid)->viewport(), Qt::LeftButton, {}, at);
 }
 
 void ReleaseCell(KitGrid* grid, int row, int col)
 {
+    // The release lands where the press did, whatever the press opened there.
     const QPoint centre = CellCentre(grid, row, col);
     QTest::mouseRelease(TableOf(grid)->viewport(), Qt::LeftButton, {}, centre);
 }

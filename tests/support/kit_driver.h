@@ -25,7 +25,9 @@ bool ShowActive(QWidget* window);
 void Activate(QWidget* window);
 
 // Clicks a data cell of the grid (row 1..rows() - 1). A cell out of view is
-// scrolled into view first, as a user would.
+// scrolled into view first, as a user would. Only what a user can reach is
+// clicked: a part of the cell no editor (or other window) covers; a cell
+// covered whole fails the test.
 void ClickCell(KitGrid* grid, int row, int col);
 void DoubleClickCell(KitGrid* grid, int row, int col);
 // The two halves of a click on a cell, for what happens between them.
