@@ -226,6 +226,8 @@ private slots:
     void button_commit_stores_only_an_edit_and_takes_no_focus();
     void editor_over_replaced_rows_is_dropped_data();
     void editor_over_replaced_rows_is_dropped();
+    void name_too_long_is_stored_with_its_message_and_stops_no_button_data();
+    void name_too_long_is_stored_with_its_message_and_stops_no_button();
 
 private:
     // Builds the case's grid, shown and active, over the image.
@@ -516,6 +518,32 @@ void TestCellEditSession::editor_over_replaced_rows_is_dropped()
     KitDriver::ClickCell(g_->grid, c.row + 1, 0);
     QCOMPARE(recorder_->count(), 0);
     QVERIFY(Edata == AfterPlainLeave(c, replaced));
+    QCOMPARE(RowTexts(g_->grid, c.row), PaintedRow(c.grid, c.row));
+}
+
+void TestCellEditSession::name_too_long_is_stored_with_its_message_and_stops_no_button_data()
+{
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<QByteArray>("stored");  // the name's bytes in its record
+    QTest::newRow("channel name") << 1 << QByteArray("41 42 43 44 45 46");
+    QTest::newRow("FM name") << 5 << QByteArray("41 42 43 44 45 46");
+}
+
+// A name of more than six characters is cut to six and stored, and its
+// message says so; Write, Save and the whole-image write go on with the
+// name stored (they used to stop after the message).
+void TestCellEditSession::name_too_long_is_stored_with_its_message_and_stops_no_button()
+{
+    const GridCase& c = fetchCase();
+    QFETCH(QByteArray, stored);
+    load(c);
+    open(c);
+    edit(c, QStringLiteral("abcdefg"));
+    QVERIFY(g_->session->commitOpenEdit());
+    QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("The letter of channel name max 6 bit . ")});
+    const int row = g_->policy->rowsOf(c.row).back();
+    const int first = c.grid == Grid::Fm ? 8 : 0;
+    QCOMPARE(RowHex(Edata, row).mid(3 * first, 17), stored);
     QCOMPARE(RowTexts(g_->grid, c.row), PaintedRow(c.grid, c.row));
 }
 
