@@ -1,7 +1,8 @@
 #pragma once
-// Rules that every grid the two-tone and five-tone windows edit in place
-// holds, each checked on the grid a test gives, over the cases its window's
-// test lists:
+// The editing rules every grid holds are checked once, on each grid's
+// policy, by tests/platform/tst_cell_edit_session.cpp. These check that a
+// window's grid keeps them through the window's own paths (its painting,
+// its Default, its read, a file), over the cases its window's test lists:
 // - a cell only clicked through stores nothing and keeps its text;
 // - a double click on a row number changes neither the grid nor the image;
 // - an editor over rows that something else replaced (a read, a ".dat"
