@@ -208,12 +208,6 @@ int ChannToneKey(int key)
     return 0;
 }
 
-ChannCellPolicy::ChannCellPolicy(CellTexts& cells, MemoryImage& image)
-    : cells_(cells),
-      image_(image)
-{
-}
-
 std::vector<int> ChannCellPolicy::rowsOf(int row) const
 {
     if (row < 1 || row > ChannCount)

@@ -75,7 +75,7 @@ int ChannToneKey(int key);
 // start.
 class ChannCellPolicy final : public CellPolicy {
 public:
-    explicit ChannCellPolicy(CellTexts& cells, MemoryImage& image = Edata);
+    using CellPolicy::CellPolicy;
 
     std::vector<int> rowsOf(int row) const override;
     CellEditor editorFor(int row, int col) const override;
@@ -85,7 +85,4 @@ public:
     CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
     void paintRow(int row, int col) override;
 
-private:
-    CellTexts& cells_;
-    MemoryImage& image_;
 };

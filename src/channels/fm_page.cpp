@@ -306,10 +306,9 @@ void FM_Recode_Row(int r, MemoryImage& image)
 }
 
 FmCellPolicy::FmCellPolicy(CellTexts& cells, const double& freqMin, const double& freqMax, MemoryImage& image)
-    : cells_(cells),
+    : CellPolicy(cells, image),
       freqMin_(freqMin),
-      freqMax_(freqMax),
-      image_(image)
+      freqMax_(freqMax)
 {
 }
 

@@ -126,8 +126,6 @@ public:
     void paintRow(int row, int col) override;
 
 private:
-    CellTexts& cells_;
     const double& freqMin_;
     const double& freqMax_;
-    MemoryImage& image_;
 };

@@ -11,6 +11,7 @@
 // texts and the image only, so tests drive it without a window.
 
 #include "core/cell_texts.h"
+#include "core/memory_image.h"
 #include "core/painting.h"
 #include "core/prompt.h"
 
@@ -44,7 +45,15 @@ struct CellCommit {
 
 class CellPolicy {
 public:
+    // The grid's cells, and the image its rows stand for.
+    explicit CellPolicy(CellTexts& cells, MemoryImage& image = Edata)
+        : cells_(cells),
+          image_(image)
+    {
+    }
     virtual ~CellPolicy() = default;
+    CellPolicy(const CellPolicy&) = delete;
+    CellPolicy& operator=(const CellPolicy&) = delete;
 
     // The image rows grid row r's cells stand for (none for a row that
     // stands for nothing): an editor over them is dropped when they change
@@ -75,4 +84,8 @@ public:
     // Paints grid row `row` from the image; stores nothing. `col` is the
     // cell the store or the leave was in.
     virtual void paintRow(int row, int col) = 0;
+
+protected:
+    CellTexts& cells_;
+    MemoryImage& image_;
 };

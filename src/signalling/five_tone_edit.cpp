@@ -49,12 +49,6 @@ Message DigitCount()
 
 }  // namespace FiveToneText
 
-FiveToneStdCells::FiveToneStdCells(CellTexts& cells, MemoryImage& image)
-    : cells_(cells),
-      image_(image)
-{
-}
-
 std::vector<int> FiveToneStdCells::rowsOf(int row) const
 {
     if (row < 1 || row > kFiveToneStandards)
@@ -84,12 +78,6 @@ void FiveToneStdCells::paintRow(int row, int /*col*/)
     const FiveTonePainting p = FiveTone_Paint(image_);
     for (int c = FiveToneStdCol::Period; c <= FiveToneStdCol::RepeatTone; ++c)
         cells_.setCell(row, c, p.stdCell(row, c));
-}
-
-FiveToneEncodeCells::FiveToneEncodeCells(CellTexts& cells, MemoryImage& image)
-    : cells_(cells),
-      image_(image)
-{
 }
 
 std::vector<int> FiveToneEncodeCells::rowsOf(int row) const

@@ -64,7 +64,7 @@ Message DigitCount();
 // (FiveTone_StoreStdChoice).
 class FiveToneStdCells final : public CellPolicy {
 public:
-    explicit FiveToneStdCells(CellTexts& cells, MemoryImage& image = Edata);
+    using CellPolicy::CellPolicy;
 
     std::vector<int> rowsOf(int row) const override;
     CellEditor editorFor(int row, int col) const override;
@@ -72,9 +72,6 @@ public:
     void storeChoice(int row, int col, int item, const QString& text) override;
     void paintRow(int row, int col) override;
 
-private:
-    CellTexts& cells_;
-    MemoryImage& image_;
 };
 
 // The encode grid's cells: a frame takes the digit editor, which stores
@@ -86,7 +83,7 @@ private:
 // nothing, whatever its row holds.
 class FiveToneEncodeCells final : public CellPolicy {
 public:
-    explicit FiveToneEncodeCells(CellTexts& cells, MemoryImage& image = Edata);
+    using CellPolicy::CellPolicy;
 
     std::vector<int> rowsOf(int row) const override;
     CellEditor editorFor(int row, int col) const override;
@@ -97,7 +94,4 @@ public:
     CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
     void paintRow(int row, int col) override;
 
-private:
-    CellTexts& cells_;
-    MemoryImage& image_;
 };

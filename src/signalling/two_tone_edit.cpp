@@ -83,12 +83,6 @@ std::optional<Message> TwoTone_ToneCommit(int x, int t, const QString& text, Mem
     return Refused(text);
 }
 
-TwoToneEncodeCells::TwoToneEncodeCells(CellTexts& cells, MemoryImage& image)
-    : cells_(cells),
-      image_(image)
-{
-}
-
 std::vector<int> TwoToneEncodeCells::rowsOf(int row) const
 {
     if (row < 1 || row > kTwoToneEntries)
@@ -113,12 +107,6 @@ void TwoToneEncodeCells::paintRow(int row, int /*col*/)
 {
     for (int c = 1; c <= kTwoToneEncodeCols; ++c)
         cells_.setCell(row, c, TwoToneEncodeText(row, c, image_));
-}
-
-TwoToneDecodeCells::TwoToneDecodeCells(CellTexts& cells, MemoryImage& image)
-    : cells_(cells),
-      image_(image)
-{
 }
 
 std::vector<int> TwoToneDecodeCells::rowsOf(int row) const

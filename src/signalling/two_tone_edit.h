@@ -58,16 +58,13 @@ inline constexpr int kTwoToneDecodeCols = 12;
 // out of range is refused), each row standing for its encode entry.
 class TwoToneEncodeCells final : public CellPolicy {
 public:
-    explicit TwoToneEncodeCells(CellTexts& cells, MemoryImage& image = Edata);
+    using CellPolicy::CellPolicy;
 
     std::vector<int> rowsOf(int row) const override;
     CellEditor editorFor(int row, int col) const override;
     CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
     void paintRow(int row, int col) override;
 
-private:
-    CellTexts& cells_;
-    MemoryImage& image_;
 };
 
 // The decode grid's cells: each takes the list, which opens on the item
@@ -75,7 +72,7 @@ private:
 // (TwoTone_StoreDecodeChoice); typing into it is undone.
 class TwoToneDecodeCells final : public CellPolicy {
 public:
-    explicit TwoToneDecodeCells(CellTexts& cells, MemoryImage& image = Edata);
+    using CellPolicy::CellPolicy;
 
     std::vector<int> rowsOf(int row) const override;
     CellEditor editorFor(int row, int col) const override;
@@ -83,7 +80,4 @@ public:
     void storeChoice(int row, int col, int item, const QString& text) override;
     void paintRow(int row, int col) override;
 
-private:
-    CellTexts& cells_;
-    MemoryImage& image_;
 };
