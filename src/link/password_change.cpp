@@ -218,9 +218,11 @@ void PasswordChangeLink::Timer2_Timer()
     Timer1->stop();
     Timer2->stop();
     Timer3->start(kFailureDelayMs);
-    closePort();
+    // Over before the port closes: bytes delivered while it closes answer
+    // nothing.
     writing_ = false;
     stage_ = Stage::FailureDelay;
+    closePort();
 }
 
 void PasswordChangeLink::Timer3_Timer()
