@@ -234,6 +234,11 @@ void PasswordChangeLink::Timer3_Timer()
         finish(PasswordChangeEnd::Failed);
 }
 
+void PasswordChangeLink::abandon()
+{
+    end();
+}
+
 void PasswordChangeLink::end()
 {
     Timer1->stop();
