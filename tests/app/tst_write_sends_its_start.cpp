@@ -51,15 +51,7 @@ QList<Attempt> WriteFramesByAttempt(const QList<QByteArray>& writes)
     return attempts;
 }
 
-// The 16 bytes of a row of the image, or of the alignment table's band-limit row.
-QByteArray RowBytes(const MemoryImage& image, int row)
-{
-    QByteArray bytes;
-    for (int c = 0; c < kRowBytes; ++c)
-        bytes.append(static_cast<char>(image(row, c) & 0xFF));
-    return bytes;
-}
-
+// The 16 bytes of the alignment table's band-limit row.
 QByteArray LimitRowBytes(const AdjTable& table)
 {
     QByteArray bytes;
@@ -159,7 +151,8 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran_data()
     };
     const QList<EditorRow> editors{
         {"channel", EditorWindow::Channel, 2 * (Area::Chann.rows + 1), wholeDone},
-        {"FM", EditorWindow::Fm, Area::FmPage.rows, QStringLiteral("Complete Written FM parameters to the transceiver.")},
+        {"FM", EditorWindow::Fm, Area::FmPage.rows,
+         QStringLiteral("Complete Written FM parameters to the transceiver.")},
         {"options", EditorWindow::Options, Area::Opt.rows,
          QStringLiteral("Complete Written optional parameters to the transceiver.")},
         {"DTMF", EditorWindow::Dtmf, Area::Dtmf.rows,
@@ -187,9 +180,9 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran_data()
                                           << editors.at(0).frames << wholeDone;
     QTest::newRow("FM: its Default") << Writer::Editor << EditorWindow::Fm << MidWrite::OwnDefault << false
                                      << editors.at(1).frames << editors.at(1).done;
-    QTest::newRow("options: its own box edited") << Writer::Editor << EditorWindow::Options
-                                                 << MidWrite::OptionsBoxEdited << false << editors.at(2).frames
-                                                 << editors.at(2).done;
+    QTest::newRow("options: its own box edited")
+        << Writer::Editor << EditorWindow::Options << MidWrite::OptionsBoxEdited << false << editors.at(2).frames
+        << editors.at(2).done;
     // Nothing changes the band limits it sends while it runs (its other
     // buttons refuse); the file replaces the image row of their address.
     for (const bool drop : {false, true}) {
@@ -239,8 +232,8 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran()
     QCOMPARE(attempts.size(), dropReply ? 2 : 1);
     QCOMPARE(static_cast<int>(attempts.last().size()), frames);
     for (const auto& [address, sent] : attempts.last()) {
-        const QByteArray atStart = writer == Writer::Alignment ? LimitRowBytes(limitsAtStart)
-                                                               : RowBytes(imageAtStart, RowOf(address));
+        const QByteArray atStart =
+            writer == Writer::Alignment ? LimitRowBytes(limitsAtStart) : RowFrameBytes(imageAtStart, RowOf(address));
         QCOMPARE(sent, QList<QByteArray>{atStart});
         if (dropReply && attempts.first().count(address) != 0)
             QCOMPARE(attempts.first().at(address), QList<QByteArray>{atStart});
@@ -253,8 +246,9 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran()
     bool changedAfterTheEvent = false;
     for (const RadioSimulator::Heard& h : radio_->heard.mid(heardAtEvent)) {
         if (h.kind == RadioSimulator::Heard::Write)
-            changedAfterTheEvent = changedAfterTheEvent || RowBytes(Edata, RowOf(h.address)) !=
-                                                               RowBytes(imageAtStart, RowOf(h.address));
+            changedAfterTheEvent =
+                changedAfterTheEvent
+                || RowFrameBytes(Edata, RowOf(h.address)) != RowFrameBytes(imageAtStart, RowOf(h.address));
     }
     QVERIFY(changedAfterTheEvent);
 }
