@@ -221,6 +221,8 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran()
     const AdjTable limitsAtStart = AdjData;
     QVERIFY(clock_->advanceUntil([&] { return radio_->heardCount(RadioSimulator::Heard::Write) >= mid; }, 600000));
     happen(event, writer, editor);
+    if (QTest::currentTestFailed())
+        return;
     const qsizetype heardAtEvent = radio_->heard.size();
     QVERIFY(runTransfer(link));
 
