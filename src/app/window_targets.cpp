@@ -24,11 +24,35 @@ namespace {
 struct Wiring {
     void (*load)() = nullptr;
     void (*unload)() = nullptr;
+    // The loaded window whose transfer runs, or nullptr: a fresh opening
+    // brings it forward instead (nullptr for windows without a transfer).
+    Window* (*running)() = nullptr;
 };
 
 template <class T> Wiring Wired()
 {
     return {[] { Windows::Load<T>(); }, [] { Windows::Unload<T>(); }};
+}
+
+bool TransferRuns(const WholeImageDialog& dialog)
+{
+    return dialog.transfer().busy();
+}
+
+bool TransferRuns(const Form_Write_PassWord& dialog)
+{
+    return dialog.link().busy();
+}
+
+// A dialog with a transfer of its own, opened fresh from the menus.
+template <class T> Wiring WiredTransfer()
+{
+    Wiring wiring = Wired<T>();
+    wiring.running = []() -> Window* {
+        T* loaded = Windows::Find<T>();
+        return loaded != nullptr && TransferRuns(*loaded) ? loaded : nullptr;
+    };
+    return wiring;
 }
 
 // Every window is wired; a value outside the targets opens nothing.
@@ -52,11 +76,11 @@ Wiring WiringOf(Target target)
     case Target::Form_save_chann:
         return Wired<Form_save_chann>();
     case Target::Form_Comm_Read:
-        return Wired<Form_Comm_Read>();
+        return WiredTransfer<Form_Comm_Read>();
     case Target::Form_Comm_Write:
-        return Wired<Form_Comm_Write>();
+        return WiredTransfer<Form_Comm_Write>();
     case Target::Form_Write_PassWord:
-        return Wired<Form_Write_PassWord>();
+        return WiredTransfer<Form_Write_PassWord>();
     case Target::frm_Adj_Txp:
         return Wired<frm_Adj_Txp>();
     case Target::frm_2tone:
@@ -91,6 +115,14 @@ void UnloadTarget(Target target)
 
 void LoadFreshTarget(Target target)
 {
+    // A transfer under way is not ended by opening its dialog again: the
+    // dialog comes forward and its transfer goes on.
+    if (const Wiring wiring = WiringOf(target); wiring.running != nullptr) {
+        if (Window* running = wiring.running()) {
+            Windows::BringForward(running);
+            return;
+        }
+    }
     UnloadTarget(target);
     LoadTarget(target);
 }

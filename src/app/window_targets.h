@@ -28,7 +28,9 @@ enum class TargetAction { Load, Unload };
 void LoadTarget(Target target);
 // Unloads the window if it is loaded.
 void UnloadTarget(Target target);
-// A fresh instance: unload, then load.
+// A fresh instance: unload, then load. A dialog whose transfer runs (the
+// whole-image read and write, the password change) is brought forward
+// instead, its transfer going on.
 void LoadFreshTarget(Target target);
 
 // Runs before every load and unload asked for, built or not (tests follow

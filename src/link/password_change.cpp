@@ -218,9 +218,11 @@ void PasswordChangeLink::Timer2_Timer()
     Timer1->stop();
     Timer2->stop();
     Timer3->start(kFailureDelayMs);
-    closePort();
+    // Over before the port closes: bytes delivered while it closes answer
+    // nothing.
     writing_ = false;
     stage_ = Stage::FailureDelay;
+    closePort();
 }
 
 void PasswordChangeLink::Timer3_Timer()
@@ -230,6 +232,11 @@ void PasswordChangeLink::Timer3_Timer()
     ShowMessage(LinkText::FailConnect());
     if (!alive.expired())
         finish(PasswordChangeEnd::Failed);
+}
+
+void PasswordChangeLink::abandon()
+{
+    end();
 }
 
 void PasswordChangeLink::end()

@@ -73,6 +73,9 @@ public:
     bool busy() const { return writing_ || stage_ == Stage::FailureDelay; }
     using LinkControls::closePort;
     using LinkControls::portOpen;
+    // Ends whatever runs (the dialog unloads): timers stop, the port closes,
+    // no message follows. Nothing is sent to the radio.
+    void abandon();
 
     std::function<void(PasswordChangeEnd)> onFinished;
 

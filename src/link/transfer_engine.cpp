@@ -69,6 +69,10 @@ void TransferEngine::startTransfer(Direction direction, const QString& password)
     if (refuseIfBusy())
         return;
     passTyped_ = PasswordCodesOf(password);
+    // The window has committed its open edits, made its checks and its own
+    // rewrites by now: what it checked is what goes out.
+    if (direction == Direction::Write)
+        copyWriteRange();
     // A start during a read's retry delay, or during the delay before its
     // failure is reported, replaces the pending step (a write's delays are
     // busy).
@@ -146,10 +150,12 @@ void TransferEngine::Timer2_Timer()
     Timer1->stop();
     Timer2->stop();
     Timer3->start(params_.retryDelayMs);
-    closePort();
+    // The transfer is over before the port closes: bytes delivered while it
+    // closes answer nothing, and no step of the attempt runs after it.
     writing_ = false;
     reading_ = false;
     stage_ = Stage::RetryDelay;
+    closePort();
 }
 
 // The retry delay has run out: start again, or report the failure.
@@ -286,18 +292,38 @@ void TransferEngine::requestBlock(int address, bool withAck)
     Comm_StartSend(ReadRequest(address, kBlockBytes, withAck));
 }
 
+FrameData TransferEngine::frameDataNow(int address) const
+{
+    if (params_.writeData)
+        return params_.writeData(address);
+    FrameData data;
+    const int row = RowOf(address);
+    for (int c = 0; c < kWriteBytes; ++c)
+        data[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(row < kImageRows ? image_(row, c) & 0xFF : kErased);
+    return data;
+}
+
+void TransferEngine::copyWriteRange()
+{
+    writeCopy_.clear();
+    const bool twoRanges = params_.secondRangeOffset != 0;
+    // The channel editor's lines 0..writeFrames hold two frames each; the
+    // first frame goes out in any case.
+    const int lines = std::max(1, twoRanges ? params_.writeFrames + 1 : params_.writeFrames);
+    for (int k = 0; k < lines; ++k) {
+        const int address = WriteFrameAddress(params_.writeStart, k);
+        writeCopy_[address] = frameDataNow(address);
+        if (twoRanges) {
+            const int second = WriteFrameAddress(params_.writeStart + params_.secondRangeOffset, k);
+            writeCopy_[second] = frameDataNow(second);
+        }
+    }
+}
+
 void TransferEngine::sendWriteFrame(int address, bool withAck)
 {
-    FrameData data;
-    if (params_.writeData) {
-        data = params_.writeData(address);
-    } else {
-        const int row = RowOf(address);
-        for (int c = 0; c < kWriteBytes; ++c)
-            data[static_cast<std::size_t>(c)] =
-                static_cast<std::uint8_t>(row < kImageRows ? image_(row, c) & 0xFF : kErased);
-    }
-    Comm_StartSend(WriteFrame(address, data, withAck));
+    Comm_StartSend(WriteFrame(address, writeCopy_.at(address), withAck));
 }
 
 void TransferEngine::readReplyReceived()

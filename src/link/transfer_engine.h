@@ -11,7 +11,10 @@
 // restart from the link-open frame, as many times as the window's retry
 // count allows. A completed read replaces its rows of the image as one
 // replacement (core/shown_rows.h): the window's display routine paints them,
-// and so does every other window that shows any of them.
+// and so does every other window that shows any of them. A write sends its
+// range as it stood when the write started (a copy taken then, which every
+// retry sends again): a file, a Default or an edit meanwhile changes the
+// image, not what the write sends, and its success is true of what went out.
 //
 // Replies are framed strictly: the input is discarded right before each
 // frame goes out, nothing that arrives before it is out counts, and a reply
@@ -49,6 +52,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -88,7 +92,7 @@ struct TransferParams {
     // The blocks a completed read moves into the image, before afterRead.
     std::vector<KeptBlocks> kept;
     // The 16 data bytes of the write frame for a radio address; empty: the
-    // image row of that address.
+    // image row of that address. Asked for every frame as the write starts.
     std::function<FrameData(int address)> writeData;
 
     // --- the handshake ---------------------------------------------------
@@ -163,6 +167,10 @@ public:
     // Its password stage, and that of every restart, checks it: no other
     // window's box changes what this transfer sends. A transfer without a
     // password stage takes none.
+    //
+    // A write copies its frames when it starts: the window calls it after
+    // committing its open edits, after its checks and after whatever it
+    // rewrites before sending.
     void startRead(const QString& password = QString());
     void startWrite(const QString& password = QString());
     // Every refusal of a window's button while its transfer runs: shows the
@@ -225,6 +233,12 @@ private:
     void writeAckReceived();
     void beginData(bool withAck);
     void requestBlock(int address, bool withAck);
+    // The 16 data bytes of the frame for a radio address as the image (or
+    // the window's writeData) holds them now.
+    FrameData frameDataNow(int address) const;
+    // Takes the copy of the write's range that every frame of the write,
+    // and of each of its retries, is built from.
+    void copyWriteRange();
     void sendWriteFrame(int address, bool withAck);
     void showReadProgress(int count);
     void showWriteProgress(int count);
@@ -253,6 +267,10 @@ private:
     int requestAddress_ = 0;  // address of the block request awaiting its reply
     unsigned attempt_ = 0;    // grows with every start, so a late step can tell it is stale
     std::array<std::uint8_t, kPasswordLength> passTyped_{};  // the password the transfer started with
+    // The frames of the write, by radio address, as its range stood when
+    // the write started: a file, a Default or an edit while it runs changes
+    // the image and the windows, not what this write sends.
+    std::map<int, FrameData> writeCopy_;
     QByteArray frame_;
     QByteArray rxBuf_;
     ReplyStore replies_;

@@ -842,7 +842,8 @@ void TestFrmAdjTxp::close_box_during_a_transfer_ends_it()
     window_->frameWidget()->close();
     QCOMPARE(Windows::Find<frm_Adj_Txp>(), nullptr);
     QVERIFY(!ports_->isOpen(kPort));
-    QCOMPARE(recorder_->count(), 0);  // never refused, no warning
+    // Never refused; the user hears of the write it ended.
+    QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Read-write operating，don't close the window.,")});
     clock_->advance(20000);
     // The link-open frame on the wire arrived; nothing came after it.
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::LinkOpen), 1);

@@ -148,12 +148,15 @@ void TestBusyEditors::close_and_clear_refuse_in_a_writes_retry_delay()
 
 void TestBusyEditors::unload_in_a_writes_retry_delay_ends_the_write_with_the_warning_data()
 {
-    // The editors whose unload warns of a transfer it ends.
     QTest::addColumn<LoadControls>("load");
     QTest::newRow("channel") << Editor(EditorWindow::Channel);
     QTest::newRow("FM") << Editor(EditorWindow::Fm);
     QTest::newRow("options") << Editor(EditorWindow::Options);
     QTest::newRow("DTMF") << Editor(EditorWindow::Dtmf);
+    // These three went without a word before.
+    QTest::newRow("two-tone") << Editor(EditorWindow::TwoTone);
+    QTest::newRow("five-tone") << Editor(EditorWindow::FiveTone);
+    QTest::newRow("alignment") << Alignment();
 }
 
 void TestBusyEditors::unload_in_a_writes_retry_delay_ends_the_write_with_the_warning()

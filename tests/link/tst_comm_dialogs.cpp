@@ -3,6 +3,7 @@
 // virtual time.
 
 #include "app/mdimain.h"
+#include "channels/ui/frm_chann.h"
 #include "core/five_tone_tables.h"
 #include "core/freq_codec.h"
 #include "core/memory_image.h"
@@ -55,7 +56,45 @@ int LinkOpens(const RadioSimulator& radio)
     return radio.heardCount(RadioSimulator::Heard::LinkOpen);
 }
 
+// The three dialogs with a transfer of their own, each opened fresh from its
+// menu item.
+enum class Dialog { Read, Write, PassWord };
+
+QAction* MenuItem(const MDImain& main, Dialog dialog)
+{
+    return dialog == Dialog::Read ? main.Prog_read : dialog == Dialog::Write ? main.Prog_write : main.PC_PassWord;
+}
+
+Window* FindDialog(Dialog dialog)
+{
+    if (dialog == Dialog::Read)
+        return Windows::Find<Form_Comm_Read>();
+    if (dialog == Dialog::Write)
+        return Windows::Find<Form_Comm_Write>();
+    return Windows::Find<Form_Write_PassWord>();
+}
+
+// Presses Read, Write or Modify.
+void StartDialog(Window* window, Dialog dialog)
+{
+    if (dialog == Dialog::Read)
+        static_cast<Form_Comm_Read*>(window)->Command_read->click();
+    else if (dialog == Dialog::Write)
+        static_cast<Form_Comm_Write*>(window)->Command_Write->click();
+    else
+        static_cast<Form_Write_PassWord*>(window)->Command_Write->click();
+}
+
+bool DialogBusy(const Window* window, Dialog dialog)
+{
+    if (dialog == Dialog::PassWord)
+        return static_cast<const Form_Write_PassWord*>(window)->link().busy();
+    return static_cast<const WholeImageDialog*>(window)->transfer().busy();
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Dialog)
 
 class TestCommDialogs : public QObject {
     Q_OBJECT
@@ -79,8 +118,10 @@ private slots:
     void writeRefusesCancelUntilItsFailureHasBeenReported();
     void writeToAPortThatDoesNotOpen();
 
-    void freshOpeningEndsARunningTransfer_data();
-    void freshOpeningEndsARunningTransfer();
+    void opening_again_mid_transfer_ended_it_without_a_word_data();
+    void opening_again_mid_transfer_ended_it_without_a_word();
+    void closing_by_the_frame_mid_transfer_ended_it_without_a_word_data();
+    void closing_by_the_frame_mid_transfer_ended_it_without_a_word();
     void toolbarOpensFreshInstances();
 
 private:
@@ -527,65 +568,107 @@ void TestCommDialogs::writeToAPortThatDoesNotOpen()
     QCOMPARE(dialog->ProgressBar1->value(), 0);
 }
 
-void TestCommDialogs::freshOpeningEndsARunningTransfer_data()
+void TestCommDialogs::opening_again_mid_transfer_ended_it_without_a_word_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::newRow("Read") << 0;
-    QTest::newRow("Write") << 1;
-    QTest::newRow("PassWord") << 2;
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<QString>("toolbarKey");  // empty: the menu item
+    QTest::newRow("Read, menu") << Dialog::Read << QString();
+    QTest::newRow("Read, toolbar") << Dialog::Read << QStringLiteral("read");
+    QTest::newRow("Write, menu") << Dialog::Write << QString();
+    QTest::newRow("Write, toolbar") << Dialog::Write << QStringLiteral("write");
+    QTest::newRow("PassWord, menu") << Dialog::PassWord << QString();
 }
 
-void TestCommDialogs::freshOpeningEndsARunningTransfer()
+void TestCommDialogs::opening_again_mid_transfer_ended_it_without_a_word()
 {
-    QFETCH(int, which);
+    QFETCH(Dialog, dialog);
+    QFETCH(QString, toolbarKey);
     radio_->setPasswords("", "");
-    QAction* item = which == 0 ? main_->Prog_read : which == 1 ? main_->Prog_write : main_->PC_PassWord;
-    auto find = [which]() -> Window* {
-        if (which == 0)
-            return Windows::Find<Form_Comm_Read>();
-        if (which == 1)
-            return Windows::Find<Form_Comm_Write>();
-        return Windows::Find<Form_Write_PassWord>();
-    };
-    auto start = [which](Window* window) {
-        if (which == 0)
-            static_cast<Form_Comm_Read*>(window)->Command_read->click();
-        else if (which == 1)
-            static_cast<Form_Comm_Write*>(window)->Command_Write->click();
+    auto open = [&] {
+        if (toolbarKey.isEmpty())
+            MenuItem(*main_, dialog)->trigger();
         else
-            static_cast<Form_Write_PassWord*>(window)->Command_Write->click();
+            main_->Toolbar1_ButtonClick(toolbarKey);
     };
 
-    item->trigger();
-    QPointer<Window> old = find();
-    start(old);
+    open();
+    QPointer<Window> running = FindDialog(dialog);
+    StartDialog(running, dialog);
     // Midway, between two frames (the password dialog sends a byte per write:
     // the link-open frame and its block request), the port held.
-    QVERIFY(clock_->advanceUntil([&] { return ports_->writes(kPort).size() >= (which == 2 ? 13 : 6); }, 60000));
-    QVERIFY(ports_->isOpen(kPort));
+    QVERIFY(clock_->advanceUntil([&] { return ports_->writes(kPort).size() >= (dialog == Dialog::PassWord ? 13 : 6); },
+                                 60000));
+    Windows::BringForward(Windows::Load<frm_chann>());  // another window is the active one
+    QVERIFY(main_->activeChild() != running.data());
 
-    item->trigger();
-    Window* fresh = find();
-    QVERIFY(fresh != nullptr);
-    QVERIFY(fresh != old.data());
-    QVERIFY(!old->isLoaded());
-    QVERIFY(!ports_->isOpen(kPort));  // closed and given back
-    const int sent = static_cast<int>(ports_->writes(kPort).size());
-    clock_->advance(30000);
-    QCOMPARE(static_cast<int>(ports_->writes(kPort).size()), sent);  // no timer of the old one acts
+    // Chosen twice: the running dialog comes forward, its transfer goes on.
+    open();
+    open();
+    QCOMPARE(FindDialog(dialog), running.data());
+    QCOMPARE(main_->activeChild(), running.data());
+    QVERIFY(DialogBusy(running, dialog));
     QCOMPARE(recorder_->count(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(old.isNull());
-
-    // The fresh one opens the same port and runs to the end.
-    const int opens = ports_->opens(kPort);
-    start(fresh);
-    QCOMPARE(ports_->opens(kPort), opens + 1);
     QVERIFY(clock_->advanceUntil([&] { return recorder_->count() > 0; }, kLongEnough));
     const QStringList done{QStringLiteral("Complete reading data from the transceiver."),
                            QStringLiteral("Complete Written the data to transceiver."),
                            QStringLiteral("PassWord Modify Success ! ")};
-    QCOMPARE(recorder_->takeTexts(), QStringList{done.at(which)});
+    QCOMPARE(recorder_->takeTexts(), QStringList{done.at(static_cast<int>(dialog))});
+    QCOMPARE(LinkOpens(*radio_), 1);
+    if (dialog == Dialog::Write)
+        QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), Area::WholeWrite.rows);
+    if (dialog == Dialog::PassWord) {
+        // The changed dialog closes itself.
+        clock_->advance(1000);
+        QVERIFY(running.isNull() || !running->isLoaded());
+        return;
+    }
+    // Idle, it opens fresh again.
+    open();
+    QVERIFY(FindDialog(dialog) != nullptr);
+    QVERIFY(FindDialog(dialog) != running.data());
+}
+
+void TestCommDialogs::closing_by_the_frame_mid_transfer_ended_it_without_a_word_data()
+{
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<bool>("silentRadio");  // closed in the wait before the failure message
+    QTest::newRow("Read") << Dialog::Read << false;
+    QTest::newRow("Write") << Dialog::Write << false;
+    QTest::newRow("Write, before its failure message") << Dialog::Write << true;
+    QTest::newRow("PassWord") << Dialog::PassWord << false;
+    QTest::newRow("PassWord, before its failure message") << Dialog::PassWord << true;
+}
+
+void TestCommDialogs::closing_by_the_frame_mid_transfer_ended_it_without_a_word()
+{
+    QFETCH(Dialog, dialog);
+    QFETCH(bool, silentRadio);
+    radio_->setPasswords("", "");
+    if (silentRadio)
+        radio_->addFault(Fault::Silent, ReplyKind::Any, 0, RadioSimulator::kForever);
+    MenuItem(*main_, dialog)->trigger();
+    QPointer<Window> running = FindDialog(dialog);
+    StartDialog(running, dialog);
+    if (silentRadio) {
+        // Past the reply time-out, inside the 5000 ms before the message.
+        clock_->advance(2500);
+        QVERIFY(!ports_->isOpen(kPort));
+    } else {
+        QVERIFY(clock_->advanceUntil(
+            [&] { return ports_->writes(kPort).size() >= (dialog == Dialog::PassWord ? 13 : 6); }, 60000));
+        QVERIFY(ports_->isOpen(kPort));
+    }
+    QVERIFY(DialogBusy(running, dialog));
+
+    running->frameWidget()->close();
+    QCOMPARE(FindDialog(dialog), nullptr);
+    QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Read-write operating，don't close the window.,")});
+    QVERIFY(!ports_->isOpen(kPort));
+    // Nothing of it runs on: no frame, no message.
+    const int sent = static_cast<int>(ports_->writes(kPort).size());
+    clock_->advance(30000);
+    QCOMPARE(static_cast<int>(ports_->writes(kPort).size()), sent);
+    QCOMPARE(recorder_->count(), 0);
 }
 
 void TestCommDialogs::toolbarOpensFreshInstances()

@@ -66,6 +66,60 @@ QByteArray StrayBlock(int address)
     return StrayReply(address, data);
 }
 
+// A port on the simulator's cable through which a 0x06 arrives while it
+// closes, as a serial device delivers what came in while its last queued
+// bytes go out.
+class AckWhileClosingPort final : public CommPort {
+public:
+    AckWhileClosingPort(std::unique_ptr<CommPort> cable, SimPortFactory& ports)
+        : cable_(std::move(cable)),
+          ports_(ports)
+    {
+        cable_->onReceive = [this] {
+            if (onReceive)
+                onReceive();
+        };
+    }
+    bool open(int portNo) override { return cable_->open(portNo); }
+    void close() override
+    {
+        if (cable_->isOpen())
+            ports_.inject(kPort, QByteArray(1, '\x06'));
+        cable_->close();
+    }
+    bool isOpen() const override { return cable_->isOpen(); }
+    bool write(const QByteArray& bytes) override { return cable_->write(bytes); }
+    int bytesWaiting() const override { return cable_->bytesWaiting(); }
+    QByteArray read(int count) override { return cable_->read(count); }
+    void discardInput() override { cable_->discardInput(); }
+    void discardOutput() override { cable_->discardOutput(); }
+
+private:
+    std::unique_ptr<CommPort> cable_;
+    SimPortFactory& ports_;
+};
+
+// Installs itself in place of the simulator's ports while it lives.
+class AckWhileClosingPorts final : public CommPortFactory {
+public:
+    explicit AckWhileClosingPorts(SimPortFactory& ports)
+        : ports_(ports),
+          previous_(InstallCommPortFactory(this))
+    {
+    }
+    ~AckWhileClosingPorts() override { InstallCommPortFactory(previous_); }
+    AckWhileClosingPorts(const AckWhileClosingPorts&) = delete;
+    AckWhileClosingPorts& operator=(const AckWhileClosingPorts&) = delete;
+    std::unique_ptr<CommPort> createPort() override
+    {
+        return std::make_unique<AckWhileClosingPort>(ports_.createPort(), ports_);
+    }
+
+private:
+    SimPortFactory& ports_;
+    CommPortFactory* previous_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -109,6 +163,7 @@ private slots:
     void lastRetryDelayRefusesStartsOnlyForAWrite_data();
     void lastRetryDelayRefusesStartsOnlyForAWrite();
     void failedWriteToThePortIsALostReply();
+    void ack_arriving_as_the_time_out_closed_the_port_sent_the_next_frame();
     void pulledCableEndsWithThePortMessage();
     void portThatDoesNotOpenStartsNothing();
     void labelAfterTheBoxDoesNotOverwriteANewTransfer();
@@ -752,6 +807,30 @@ void TestTransferEngine::failedWriteToThePortIsALostReply()
     QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Fail connect with transceiver.")});
     QCOMPARE(ports_->opens(kPort), 4);
     QVERIFY(!engine.busy());
+}
+
+void TestTransferEngine::ack_arriving_as_the_time_out_closed_the_port_sent_the_next_frame()
+{
+    // Frame 3 goes unanswered; its 0x06 comes as the time-out closes the
+    // port. The attempt is over by then: no frame follows, no label moves,
+    // and the retry comes after the delay.
+    const AckWhileClosingPorts ports(*ports_);
+    radio_->addFault(Fault::Silent, ReplyKind::WriteAck, 3, 1);
+    TransferEngine engine(DtmfTransferParams(), *image_);
+    engine.startWrite();
+    QVERIFY(clock_->advanceUntil([&] { return !engine.Writing(); }, kLongEnough));
+    QCOMPARE(engine.label(), QStringLiteral("Writing  3  Data Block"));
+    clock_->advance(100);
+    QCOMPARE(ports_->failedWrites(kPort), 0);
+    QVERIFY(runToEnd(engine, kLongEnough));
+    QCOMPARE(ends_, QList<TransferEnd>{TransferEnd::WriteDone});
+    recorder_->takeAll();
+    const QList<SimPortFactory::Written> log = ports_->writeLog(kPort);
+    qsizetype retry = log.size() - 1;
+    while (retry > 0 && log.at(retry).bytes != LinkOpenBytes())
+        --retry;
+    QCOMPARE(log.at(retry - 1).bytes.mid(1, 3), QByteArray("\x58\x29\x30", 3));  // frame 3
+    QCOMPARE(log.at(retry).atMs - log.at(retry - 1).atMs, 1000 + DtmfTransferParams().retryDelayMs + 15);
 }
 
 void TestTransferEngine::pulledCableEndsWithThePortMessage()

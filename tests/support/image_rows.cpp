@@ -12,10 +12,15 @@ void SetRow(MemoryImage& image, int row, const char* hexBytes)
 
 QByteArray RowHex(const MemoryImage& image, int row)
 {
+    return RowFrameBytes(image, row).toHex(' ').toUpper();
+}
+
+QByteArray RowFrameBytes(const MemoryImage& image, int row)
+{
     QByteArray bytes;
     for (int c = 0; c < kRowBytes; ++c)
         bytes.append(static_cast<char>(image(row, c) & 0xFF));
-    return bytes.toHex(' ').toUpper();
+    return bytes;
 }
 
 MemoryImage RowPatternImage(int seed)

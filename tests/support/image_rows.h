@@ -11,6 +11,8 @@ void SetRow(MemoryImage& image, int row, const char* hexBytes);
 
 // The 16 bytes of image row `row` as hex, in the same form.
 QByteArray RowHex(const MemoryImage& image, int row);
+// The 16 bytes of image row `row`, as a write frame carries them.
+QByteArray RowFrameBytes(const MemoryImage& image, int row);
 
 // An image in which every row differs from every other row (the radio
 // simulator's row pattern of the seed), with channels 0..199 on frequencies

@@ -10,6 +10,7 @@
 #include "platform/serial_port.h"
 #include "platform/window.h"
 #include "support/event_wait.h"
+#include "support/image_rows.h"
 #include "support/message_recorder.h"
 
 #include <QCoreApplication>
@@ -277,14 +278,6 @@ Figures Measure(const std::vector<Crossing>& crossings, const QList<RadioSimulat
     return f;
 }
 
-QByteArray ImageRow(const MemoryImage& image, int row)
-{
-    QByteArray bytes;
-    for (int c = 0; c < kRowBytes; ++c)
-        bytes.append(static_cast<char>(image(row, c) & 0xFF));
-    return bytes;
-}
-
 // Empty when the image holds the radio's blocks the read keeps.
 QString CheckRead(const BenchCase& c)
 {
@@ -315,7 +308,7 @@ QString CheckWrite(const BenchCase& c, const QList<RadioSimulator::Heard>& heard
         if (h.kind != RadioSimulator::Heard::Write)
             continue;
         ++writes;
-        if (memory.mid(h.address, kWriteBytes) != ImageRow(*c.image, RowOf(h.address)))
+        if (memory.mid(h.address, kWriteBytes) != RowFrameBytes(*c.image, RowOf(h.address)))
             return QStringLiteral("the radio's 0x%1 is not image row %2")
                 .arg(h.address, 4, 16, QLatin1Char('0'))
                 .arg(RowOf(h.address));

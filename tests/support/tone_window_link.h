@@ -10,7 +10,8 @@
 //   taken, a refused password) ends idle and leaves the image as it was.
 // - Every button refuses while a transfer runs, an edit left open in the
 //   encode grid as it is.
-// - The close box ends a transfer with the window and frees the port.
+// - The close box ends a transfer with the window, with the warning, and
+//   frees the port.
 
 #include "core/memory_image.h"
 #include "core/prompt.h"
@@ -55,7 +56,7 @@ protected:
     // and the read goes on to its end.
     template <class W> void checkButtonWhileATransferRuns(W& window, const std::function<void()>& openEdit);
 
-    // The close box during a read: the window goes without a message, its
+    // The close box during a read: the window goes with the warning, its
     // transfer with it, and the port is free for the next load's read.
     // window is then the window loaded again.
     template <class W> void checkCloseBoxDuringATransfer(W*& window);
@@ -167,7 +168,7 @@ template <class W> void ToneWindowLink::checkCloseBoxDuringATransfer(W*& window)
     window->frameWidget()->close();
     window = nullptr;
     QCOMPARE(Windows::Find<W>(), nullptr);
-    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Read-write operating，don't close the window.,")});
     QVERIFY(!ports_->isOpen(kPort));
     // Nothing of the transfer runs on.
     clock_->advance(20000);

@@ -422,6 +422,11 @@ void frm_Adj_Txp::Form_Load()
     Adj_Show();
 }
 
+void frm_Adj_Txp::Form_Unload()
+{
+    UnloadLink(link_);
+}
+
 void frm_Adj_Txp::PlaceControls(double width, double height)
 {
     const double buttonTop = height - kButtonsAboveBottom;

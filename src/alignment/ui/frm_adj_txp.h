@@ -106,6 +106,8 @@ protected:
     // Bounds, geometry, captions, the transfer idle, then page 4 shown while
     // the tab strip stays on its first tab.
     void Form_Load() override;
+    // A running transfer ends with the window, with the warning.
+    void Form_Unload() override;
     // The window itself, not a control of it, took the focus: Adj_Show.
     void focusInEvent(QFocusEvent* event) override;
 

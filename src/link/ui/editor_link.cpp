@@ -1,6 +1,7 @@
 #include "link/ui/editor_link.h"
 
 #include "link/link_texts.h"
+#include "link/password_change.h"
 #include "link/transfer_engine.h"
 
 #include <QLabel>
@@ -21,7 +22,9 @@ bool CloseLink(TransferEngine& link, const Message& refusal)
     return true;
 }
 
-void UnloadLink(TransferEngine* link)
+namespace {
+
+template <class Link> void EndWithTheWindow(Link* link)
 {
     if (link == nullptr)
         return;
@@ -31,4 +34,16 @@ void UnloadLink(TransferEngine* link)
         return;
     }
     link->closePort();
+}
+
+}  // namespace
+
+void UnloadLink(TransferEngine* link)
+{
+    EndWithTheWindow(link);
+}
+
+void UnloadLink(PasswordChangeLink* link)
+{
+    EndWithTheWindow(link);
 }

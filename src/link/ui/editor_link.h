@@ -4,6 +4,7 @@
 // the transfer runs, and its unload ends the transfer with a warning.
 // "Runs" is TransferEngine::busy(): a write waiting for its retry counts.
 
+class PasswordChangeLink;
 class QLabel;
 class QProgressBar;
 class TransferEngine;
@@ -20,5 +21,7 @@ bool CloseLink(TransferEngine& link, const Message& refusal);
 // Form_Unload, which cannot cancel: a running transfer ends with the window,
 // stopped before the warning so that nothing of it runs while the box is
 // open; otherwise the port is closed. Nothing when the window's load made no
-// transfer.
+// transfer. The whole-image dialogs and the password dialog end theirs the
+// same way.
 void UnloadLink(TransferEngine* link);
+void UnloadLink(PasswordChangeLink* link);

@@ -1,8 +1,8 @@
 #pragma once
 // Form_Comm_Read: reads the radio's memory 0x0000..0x313F into image rows
 // 0..787 (link/whole_image.h). The main window opens it as a fresh
-// instance; closing it ends a running read, and the image is then left as
-// it was.
+// instance, or brings it forward while its read runs; closing it ends a
+// running read with the warning, and the image is then left as it was.
 
 #include "link/ui/whole_image_dialog.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // Form_Comm_Write: writes image rows 0..783 to the radio's 0x0000..0x30FF
 // (link/whole_image.h), after the band check, the five-tone tables and the
-// byte check. The main window opens it as a fresh instance; closing it ends
-// a running write.
+// byte check. The main window opens it as a fresh instance, or brings it
+// forward while its write runs; closing it ends a running write with the
+// warning. The write sends the rows as they stood after those steps.
 
 #include "link/ui/whole_image_dialog.h"
 

@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/timer.h"
 #include "link/link_texts.h"
+#include "link/ui/editor_link.h"
 #include "link/ui/password_box.h"
 #include "platform/kit_button.h"
 #include "platform/kit_control.h"
@@ -111,6 +112,11 @@ void Form_Write_PassWord::Form_Load()
     // An untouched empty box is an empty old password, whatever an earlier
     // opening left in PassOld.
     Text_Old_PassWord_Change(Text_Old_PassWord->text());
+}
+
+void Form_Write_PassWord::Form_Unload()
+{
+    UnloadLink(link_);
 }
 
 void Form_Write_PassWord::Text_Old_PassWord_KeyPress(int& key)

@@ -2,7 +2,9 @@
 // Form_Write_PassWord: replaces password 1 of the radio's password block
 // through its own exchange (link/password_change.h). The user types the old
 // password once and the new one twice. The main window opens it as a fresh
-// instance: PassOld starts as six blanks, like the empty box it shows.
+// instance (it brings it forward while its change runs or waits to report
+// its failure): PassOld starts as six blanks, like the empty box it shows.
+// Closing it then ends the change with the warning.
 // After a confirmed change the boxes are emptied and the close poller
 // unloads the dialog; any other ending leaves it open.
 
@@ -43,6 +45,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // Closing the dialog by its frame, which cannot be refused: a running
+    // change, or its wait before the failure message, ends with the warning.
+    void Form_Unload() override;
 
 private:
     void Text_Old_PassWord_KeyPress(int& key);

@@ -91,6 +91,11 @@ void WholeImageDialog::showTransfer()
     Label_tr_count->setText(engine_->label());
 }
 
+void WholeImageDialog::Form_Unload()
+{
+    UnloadLink(engine_);
+}
+
 void WholeImageDialog::Command_Cancel_Click()
 {
     if (CloseLink(*engine_, LinkText::CloseWhileBusy()))

@@ -40,6 +40,10 @@ public:
 protected:
     WholeImageDialog();
 
+    // Closing the dialog by its frame, which cannot be refused: a running
+    // transfer ends with the warning (link/ui/editor_link.h).
+    void Form_Unload() override;
+
     // The part of Form_Load they share: the dialog sized and placed over the
     // main window, its captions, the engine built with the bar visible at 0,
     // and the password box preset (the password the transfer starts with).

@@ -268,6 +268,11 @@ void frm_2tone::Form_Load()
     TwoTone_Show();
 }
 
+void frm_2tone::Form_Unload()
+{
+    UnloadLink(link_);
+}
+
 void frm_2tone::LayOut()
 {
     const double stripTop = kEdge;

@@ -114,6 +114,8 @@ protected:
     // Placement, captions, the transfer idle, the lists filled, the grids
     // numbered, decode entry 1, then the whole area painted.
     void Form_Load() override;
+    // A running transfer ends with the window, with the warning.
+    void Form_Unload() override;
 
 private:
     void LayOut();

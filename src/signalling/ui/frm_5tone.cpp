@@ -303,6 +303,11 @@ void frm_5tone::Form_Load()
     FiveTone_Show();
 }
 
+void frm_5tone::Form_Unload()
+{
+    UnloadLink(link_);
+}
+
 void frm_5tone::LayOut()
 {
     const double stripWidth = ScaleWidth() / kTabStripDivisor;

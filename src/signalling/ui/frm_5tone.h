@@ -109,6 +109,8 @@ protected:
     // Placement, layout, captions, the transfer idle, the lists filled and
     // the window painted.
     void Form_Load() override;
+    // A running transfer ends with the window, with the warning.
+    void Form_Unload() override;
 
 private:
     // Layout of step 2 of the load: the tab strip, the pages over its client
