@@ -330,19 +330,15 @@ void frm_2tone::ShowLinkDisplay()
 void frm_2tone::TwoTone_Show()
 {
     // 1.
-    for (int r = 1; r <= kTwoToneEntries; ++r) {
-        for (int c = 1; c <= kTwoToneEncodeCols; ++c)
-            MSF_Encode->setTextMatrix(r, c, TwoToneEncodeText(r, c));
-    }
+    for (int r = 1; r <= kTwoToneEntries; ++r)
+        encodeCells_.paintRow(r, 0);
     // 2. A byte past its list shows no item and is kept.
     Combo_Enc_ys1->setListIndex(TwoToneOptionItem(TwoToneOption::FirstDuration));
     Combo_Enc_ys2->setListIndex(TwoToneOptionItem(TwoToneOption::SecondDuration));
     Combo_enc_ys3->setListIndex(TwoToneOptionItem(TwoToneOption::Gap));
     // 3.
-    for (int r = 1; r <= kTwoToneEntries; ++r) {
-        for (int c = 1; c <= kTwoToneDecodeCols; ++c)
-            MSF_Decode->setTextMatrix(r, c, TwoToneDecodeText(r, c));
-    }
+    for (int r = 1; r <= kTwoToneEntries; ++r)
+        decodeCells_.paintRow(r, 0);
     // 4.
     Edata_Load(DecEntry);
     // 5.
