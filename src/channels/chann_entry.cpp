@@ -51,6 +51,11 @@ bool ChannFreqAccepted(double f)
     return !(f >= BandVhfMax + kBandHeadroomMhz && f < BandUhfMin);
 }
 
+bool ChannFreqTextAccepted(const QString& typed)
+{
+    return ChannFreqAccepted(NumericValue(typed)) && ChannFreqAccepted(RasterFreq(typed));
+}
+
 QString VhfLowLimitText()
 {
     QString s = ShortestText(BandVhfMin);
@@ -112,8 +117,7 @@ EntryOutcome Chann_RxCommit(ChannCells& cells, int r, const QString& typed, Cell
     // still make TX equal RX (a duplex or receive-only channel simplex).
     if (entry == CellEntry::ClickedThrough)
         return out;
-    const double f = NumericValue(typed);
-    if (!ChannFreqAccepted(f)) {
+    if (!ChannFreqTextAccepted(typed)) {
         if (Blank(typed)) {
             cells.setCell(r, ChannCol::RxFreq, QString());
             cells.setCell(r, ChannCol::TxFreq, QString());
@@ -163,9 +167,8 @@ EntryOutcome Chann_TxCommit(ChannCells& cells, int r, const QString& typed, Cell
         out.editorText.clear();
         return out;
     }
-    const double f = NumericValue(typed);
     const int m = ChannRecRow(r);
-    if (!ChannFreqAccepted(f)) {
+    if (!ChannFreqTextAccepted(typed)) {
         if (Blank(typed)) {
             // Receive-only: no TX frequency and no TX tone.
             cells.setCell(r, ChannCol::TxFreq, QString());

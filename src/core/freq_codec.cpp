@@ -78,11 +78,16 @@ bool OutOfBand(double mhz)
 
 }  // namespace
 
+double RasterFreq(const QString& text)
+{
+    return SnapToRaster(NumericValue(text));
+}
+
 bool PutFreq(QString& text, int row, int col, MemoryImage& image)
 {
     if (NumericText(text).isEmpty())
         return false;
-    const double snapped = SnapToRaster(NumericValue(text));
+    const double snapped = RasterFreq(text);
     if (!HeldByEightDigits(snapped))
         return false;
     text = WithFiveDecimals(ShortestText(snapped));

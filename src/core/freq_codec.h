@@ -33,6 +33,10 @@ extern std::array<std::uint8_t, 4> BcdBytes;
 // nothing and leaves the text as it was (false).
 bool PutFreq(QString& text, int row, int col, MemoryImage& image = Edata);
 
+// The frequency PutFreq stores for a text, in MHz: its numeric value snapped
+// to the raster (a value within 1 Hz below a point is that point).
+double RasterFreq(const QString& text);
+
 // The packed BCD of a frequency text (MHz, leading blanks allowed) into
 // BcdBytes, most significant byte first. Returns BcdBytes[0].
 std::uint8_t FreqToBCD(const QString& text);
