@@ -78,6 +78,14 @@ bool OutOfBand(double mhz)
 
 }  // namespace
 
+long long DigitBytesUnits(const std::array<int, 8>& digits)
+{
+    long long units = 0;
+    for (int d : digits)
+        units = units * 10 + d;
+    return units;
+}
+
 double RasterFreq(const QString& text)
 {
     return SnapToRaster(NumericValue(text));

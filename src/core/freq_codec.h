@@ -57,6 +57,12 @@ int FindOutOfBandChannel(const MemoryImage& image = Edata);
 // 0..7. Below 0 or from 1000 MHz up it writes nothing (false).
 bool PutFMFreq(double freq, int preset, MemoryImage& image = Edata);
 
+// The frequency of eight digit bytes (100 MHz digit first, down to the
+// 10 Hz digit) in whole 10 Hz units, each byte weighted by its digit's place
+// as it stands, a byte above 9 included: 01 04 0A 00 02 05 00 00 is
+// 150.02500 MHz, never the digits that are left ("14.02500").
+long long DigitBytesUnits(const std::array<int, 8>& digits);
+
 // The eight digit bytes of a frequency text of the form they encode: decimal
 // digits with at most one point, blanks at either end aside ("98.5",
 // "145.01250", "088.9", "5."), cut (not rounded) to 10 Hz and taken from the

@@ -157,7 +157,7 @@ VfoFrame::VfoFrame(Which which, std::function<void()> refresh, QWidget* parent)
     Label_Offset->setBuddy(Combo_Offset);
     Label_r_ctdcs->setBuddy(Combo_r_ctdcs);
     Label_t_ctdcs->setBuddy(Combo_t_ctdcs);
-    Text_Freq->setFitText(kVfoFreqTextMax, kDigits);
+    Text_Freq->setFitText(kVfoFreqShownMax, kDigits);
     Text_Range->setFitText(static_cast<int>(VfoRangeText({kWidestLimitMhz, kWidestLimitMhz}).size()), kDigits);
     // The units never change.
     Label_FreqUnit->setText(VfoText::MhzUnit);
