@@ -52,11 +52,11 @@ inline bool BoxShowsHeld(const QString& boxText, const QString& heldText)
 class CheckedBoxes {
 public:
     struct Box {
-        std::function<QString()> text;                        // the box's text as it stands
-        std::function<void(const QString&)> show;             // the painting sets the box's text
-        std::function<std::optional<Message>()> check;        // checks and stores the text (message not shown yet)
-        std::function<void()> returnFocusAfterRefusal;        // after a refusal at a leave
-        std::function<bool()> hasFocus;                       // the box holds the focus
+        std::function<QString()> text;                  // the box's text as it stands
+        std::function<void(const QString&)> show;       // the painting sets the box's text
+        std::function<std::optional<Message>()> check;  // checks and stores the text (message not shown yet)
+        std::function<void()> returnFocusAfterRefusal;  // after a refusal at a leave
+        std::function<bool()> hasFocus;                 // the box holds the focus
     };
 
     // Adds a box; returns its index, in the order the round checks them.

@@ -149,8 +149,8 @@ QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image)
     if (!allDigits && !erased) {
         // Leaving out a byte above 9 would show another frequency's digits.
         const long long units = DigitBytesUnits(digits);
-        return QString::number(units / kFreqUnits) + QLatin1Char(kPoint) +
-               QString::number(units % kFreqUnits).rightJustified(kVfoFreqDigits - kVfoPointAfter, QLatin1Char('0'));
+        return QString::number(units / kFreqUnits) + QLatin1Char(kPoint)
+               + QString::number(units % kFreqUnits).rightJustified(kVfoFreqDigits - kVfoPointAfter, QLatin1Char('0'));
     }
     QString text;
     for (int b = 0; b < kVfoFreqDigits; ++b) {

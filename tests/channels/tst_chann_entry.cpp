@@ -292,10 +292,10 @@ void TestChannEntry::value_stored_past_the_band_edge_was_accepted_data()
     QTest::newRow("RX 450.9999999, stored as 451") << int(ChannCol::RxFreq) << "450.9999999" << rx << "140.00000";
     QTest::newRow("TX 450.9999999, stored as 451") << int(ChannCol::TxFreq) << "450.9999999" << tx << "140.00000";
     QTest::newRow("RX 150.9999999, stored as 151") << int(ChannCol::RxFreq) << "150.9999999" << rx << "140.00000";
-    QTest::newRow("RX 450.99999, stored within the band") << int(ChannCol::RxFreq) << "450.99999" << QString()
-                                                          << "450.99750";
-    QTest::newRow("TX 150.999, stored within the band") << int(ChannCol::TxFreq) << "150.999" << QString()
-                                                        << "150.99750";
+    QTest::newRow("RX 450.99999, stored within the band")
+        << int(ChannCol::RxFreq) << "450.99999" << QString() << "450.99750";
+    QTest::newRow("TX 150.999, stored within the band")
+        << int(ChannCol::TxFreq) << "150.999" << QString() << "150.99750";
     QTest::newRow("RX 139.9999999 below the low limit stays refused")
         << int(ChannCol::RxFreq) << "139.9999999" << rx << "140.00000";
 }
@@ -307,9 +307,8 @@ void TestChannEntry::value_stored_past_the_band_edge_was_accepted()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     putChannel(kRow, kDuplex, kDuplexName);
-    const EntryOutcome out = col == ChannCol::RxFreq
-                                 ? Chann_RxCommit(cells_, kRow, typed, CellEntry::Typed, image_)
-                                 : Chann_TxCommit(cells_, kRow, typed, CellEntry::Typed, image_);
+    const EntryOutcome out = col == ChannCol::RxFreq ? Chann_RxCommit(cells_, kRow, typed, CellEntry::Typed, image_)
+                                                     : Chann_TxCommit(cells_, kRow, typed, CellEntry::Typed, image_);
     QCOMPARE(EnglishOf(out.message), message);
     QCOMPARE(cells_.cell(kRow, col), shown);
     QCOMPARE(FindOutOfBandChannel(image_), kNoChannel);

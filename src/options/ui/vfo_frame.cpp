@@ -355,8 +355,7 @@ void VfoFrame::Combo_Band_Click()
     Text_Range->setText(VfoRangeText(limits));
     if (!painting) {
         // The band choice runs the frequency check on the box's text.
-        const std::optional<Message> refusal =
-            checks_ != nullptr ? checks_->check(checkIndex_) : Freq_CheckAndStore();
+        const std::optional<Message> refusal = checks_ != nullptr ? checks_->check(checkIndex_) : Freq_CheckAndStore();
         if (refusal) {
             Text_Freq->returnFocusAfterRefusal();
             ShowMessage(*refusal);
