@@ -211,6 +211,8 @@ private slots:
 
     void text_is_checked_however_it_arrived_data();
     void text_is_checked_however_it_arrived();
+    void painting_keeps_a_text_not_yet_checked_and_default_drops_it_data();
+    void painting_keeps_a_text_not_yet_checked_and_default_drops_it();
 
 private:
     struct Controls {
@@ -219,6 +221,7 @@ private:
         KitText* other = nullptr;  // another box of its window that checks on leave
         KitButton* write = nullptr;
         KitButton* save = nullptr;
+        KitButton* defaults = nullptr;
         KitTabStrip* tabs = nullptr;
         QString writeDone;  // the window's own Write
     };
@@ -253,6 +256,7 @@ TestBoxTextChecked::Controls TestBoxTextChecked::open(Box box)
              limits[(i + 1) % 4],
              adj->Command_Write,
              nullptr,
+             adj->Command_def,
              adj->TabStrip1,
              QStringLiteral("Complete writing optional parameters to the transceiver.")};
     } else if (IsTone(box)) {
@@ -261,13 +265,10 @@ TestBoxTextChecked::Controls TestBoxTextChecked::open(Box box)
         KitDriver::ClickTab(twoTone->TabStrip1, kDecodePage);
         const std::array<KitText*, 4> tones{twoTone->Text_A, twoTone->Text_B, twoTone->Text_C, twoTone->Text_D};
         const auto t = static_cast<std::size_t>(static_cast<int>(box) - static_cast<int>(Box::ToneA));
-        c = {&twoTone->link(),
-             tones[t],
-             tones[(t + 1) % 4],
-             twoTone->Command_Write,
-             twoTone->Command_save,
-             twoTone->TabStrip1,
-             QStringLiteral("Complete Written Signal parameters to the transceiver.")};
+        c = {&twoTone->link(),      tones[t],
+             tones[(t + 1) % 4],    twoTone->Command_Write,
+             twoTone->Command_save, twoTone->Command_def,
+             twoTone->TabStrip1,    QStringLiteral("Complete Written Signal parameters to the transceiver.")};
     } else {
         main_->sys_edit->trigger();
         auto* options = Windows::Find<frm_option>();
@@ -280,6 +281,7 @@ TestBoxTextChecked::Controls TestBoxTextChecked::open(Box box)
              box == Box::VfoA ? b : a,
              options->Command_Write,
              options->Command_save,
+             options->Command_def,
              nullptr,
              QStringLiteral("Complete Written optional parameters to the transceiver.")};
     }
@@ -378,6 +380,49 @@ void TestBoxTextChecked::text_is_checked_however_it_arrived()
     QCOMPARE(RadioBytes(*radio_, box).toHex(' '), sent.toHex(' '));
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
+}
+
+void TestBoxTextChecked::painting_keeps_a_text_not_yet_checked_and_default_drops_it_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::newRow("alignment limit, the window itself taking the focus") << Box::AdjUhfHigh;
+    QTest::newRow("two-tone tone, another tone box left") << Box::ToneB;
+    QTest::newRow("VFO frequency, the other VFO's box left") << Box::VfoB;
+}
+
+void TestBoxTextChecked::painting_keeps_a_text_not_yet_checked_and_default_drops_it()
+{
+    QFETCH(Box, box);
+    const Case expected = CaseOf(box, Way::ScreenReader);
+    const Controls c = open(box);
+    const QByteArray before = FieldBytes(box);
+    arrive(c, Way::ScreenReader, expected.passing);
+
+    // A painting that replaces nothing shows the text on: it is no edit of
+    // the painting's to drop.
+    if (IsAdj(box)) {
+        Windows::Find<frm_Adj_Txp>()->setFocus();
+    } else {
+        c.other->findChild<QLineEdit*>()->clear();
+        KitDriver::TypeText(c.other, IsTone(box) ? QStringLiteral("1500") : QStringLiteral("145"));
+        KitText* password =
+            IsTone(box) ? Windows::Find<frm_2tone>()->Text_PassWord : Windows::Find<frm_option>()->Text_PassWord;
+        QTest::mouseClick(password->findChild<QLineEdit*>(), Qt::LeftButton);
+    }
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(c.box->text(), expected.passing);
+    QCOMPARE(FieldBytes(box), before);
+
+    // Default replaces the rows under it: the text goes with them, and Write
+    // sends the defaults.
+    KitDriver::ClickButton(c.defaults);
+    const QByteArray defaults = FieldBytes(box);
+    QVERIFY(c.box->text() != expected.passing);
+    KitDriver::ClickButton(c.write);
+    QVERIFY(runTransfer(c.link));
+    QCOMPARE(recorder_->takeTexts(), QStringList{c.writeDone});
+    QCOMPARE(FieldBytes(box), defaults);
+    QCOMPARE(RadioBytes(*radio_, box).toHex(' '), defaults.toHex(' '));
 }
 
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)
