@@ -42,8 +42,8 @@ struct AdjLimitRefusal {
 };
 
 // The check and store of the limit box of `limit` (core/box_leave.h: run
-// for a box whose text differs from what it showed of row 9, when it or
-// another limit box is left, at a page switch and before Write):
+// for a box whose text differs from what it showed of row 9, when it is
+// left, at a page switch and before Write):
 // - a box that shows the limit row 9 holds has nothing to check: it passes
 //   and stores nothing, whatever the limit (a read may bring any);
 // - while the window's transfer is busy, a box showing another value is

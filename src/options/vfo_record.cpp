@@ -1,6 +1,5 @@
 #include "options/vfo_record.h"
 
-#include "core/box_leave.h"
 #include "core/freq_codec.h"
 #include "core/model_bands.h"
 #include "core/numbers.h"
@@ -161,11 +160,6 @@ QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image)
             text += QString::number(value);
     }
     return text;
-}
-
-bool VfoFreq_ShowsStored(const VfoRecord& vfo, const QString& text, const MemoryImage& image)
-{
-    return BoxShowsHeld(text, VfoFreq_Text(vfo, image));
 }
 
 // ---- Band ---------------------------------------------------------------

@@ -77,15 +77,12 @@ int VfoBandItem(const VfoRecord& vfo, const MemoryImage& image = Edata);
 // shows its frequency with each byte weighted by its digit's place, as the
 // FM page and the channel grid read such bytes: 01 04 0A 00 02 05 00 00
 // shows "150.02500", never a frequency of the digits left ("14.02500"), in
-// up to kVfoFreqShownMax characters.
+// up to kVfoFreqShownMax characters. A box left showing it has nothing to
+// check and stores nothing (core/box_leave.h), also when that frequency lies
+// outside the working limits or its digits are not the ones the check would
+// give it.
 inline constexpr int kVfoFreqShownMax = 11;  // "28333.33304": 0xFF bytes but a last 0xFE
 QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image = Edata);
-
-// Whether the frequency box shows the frequency the record holds. A box left
-// so has nothing to check and stores nothing (core/box_leave.h), also when
-// that frequency lies outside the working limits or its digits are not the
-// ones the check would give it.
-bool VfoFreq_ShowsStored(const VfoRecord& vfo, const QString& text, const MemoryImage& image = Edata);
 
 // ---- Band ---------------------------------------------------------------
 

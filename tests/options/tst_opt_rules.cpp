@@ -442,11 +442,6 @@ void TestOptRules::frequency_box_shows_the_record()
     for (int b = 0; b < kVfoFreqDigits; ++b)
         image(kVfoFreqRowB, b) = static_cast<std::int16_t>(freq[b]);
     QCOMPARE(VfoFreq_Text(VfoB(), image), shown);
-    // A box showing it holds no edit, whatever the limits; the same
-    // frequency written otherwise is the user's, to be checked and stored.
-    QVERIFY(VfoFreq_ShowsStored(VfoB(), shown, image));
-    QVERIFY(VfoFreq_ShowsStored(VfoB(), QStringLiteral(" ") + shown, image));
-    QVERIFY(!VfoFreq_ShowsStored(VfoB(), shown + QLatin1Char('0'), image));
 }
 
 void TestOptRules::frequency_below_10_mhz_is_stored_as_typed()

@@ -161,7 +161,10 @@ frm_option::frm_option()
     Text_PON_MSG_D->onKeyPress = [this](int& key) { Text_PON_MSG_KeyPress(Text_PON_MSG_D, key); };
     Text_PON_MSG_U->onLostFocus = [this] { Text_PON_MSG_LostFocus(PonLine::Upper, Text_PON_MSG_U); };
     Text_PON_MSG_D->onLostFocus = [this] { Text_PON_MSG_LostFocus(PonLine::Lower, Text_PON_MSG_D); };
-    Text_ANI->onChange = [this] { Text_Code_Change(kAniRow, Text_ANI); };
+    Text_ANI->onChange = [this] {
+        Text_Code_Change(kAniRow, Text_ANI);
+        checks_.changed(aniCheck_);
+    };
     Text_PttId_Begin->onChange = [this] { Text_Code_Change(kPttIdBeginRow, Text_PttId_Begin); };
     Text_PttId_End->onChange = [this] { Text_Code_Change(kPttIdEndRow, Text_PttId_End); };
     for (KitText* box : {Text_ANI, Text_PttId_Begin, Text_PttId_End})
