@@ -8,8 +8,8 @@
 #include "link/link_texts.h"
 #include "link/transfer_engine.h"
 #include "link/ui/editor_link.h"
+#include "platform/checked_text.h"
 #include "platform/geometry.h"
-#include "platform/kit_focus.h"
 #include "platform/mdi_frame.h"
 
 #include <QGridLayout>
@@ -318,11 +318,7 @@ void frm_Adj_Txp::ConnectHandlers()
         box->onKeyPress = [this, limit](int& key) { Limit_KeyPress(limit, key); };
         box->onLostFocus = [this, limit] { Limit_LostFocus(limit); };
         box->onChange = [this, limit] { Limit_Change(limit); };
-        limits_.add({.text = [box] { return box->text(); },
-                     .show = [box](const QString& text) { box->setText(text); },
-                     .check = [this, limit] { return Limit_Check(limit); },
-                     .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
-                     .hasFocus = [box] { return KitFocus::Current() == box; }});
+        limits_.add(CheckedText(box, [this, limit] { return Limit_Check(limit); }));
     }
     Command_read->onClick = [this] { Command_read_Click(); };
     Command_Write->onClick = [this] { Command_Write_Click(); };

@@ -18,7 +18,7 @@
 #include "options/opt_link.h"
 #include "options/opt_settings.h"
 #include "options/ui/vfo_frame.h"
-#include "platform/kit_focus.h"
+#include "platform/checked_text.h"
 #include "platform/mdi_frame.h"
 
 #include <QGridLayout>
@@ -169,11 +169,7 @@ frm_option::frm_option()
     Text_PttId_End->onChange = [this] { Text_Code_Change(kPttIdEndRow, Text_PttId_End); };
     for (KitText* box : {Text_ANI, Text_PttId_Begin, Text_PttId_End})
         box->onKeyPress = [this, box](int& key) { Text_Code_KeyPress(box, key); };
-    aniCheck_ = checks_.add({.text = [this] { return Text_ANI->text(); },
-                             .show = [this](const QString& code) { Text_ANI->setText(code); },
-                             .check = [this] { return Text_ANI_Check(); },
-                             .returnFocusAfterRefusal = [this] { Text_ANI->returnFocusAfterRefusal(); },
-                             .hasFocus = [this] { return KitFocus::Current() == Text_ANI; }});
+    aniCheck_ = checks_.add(CheckedText(Text_ANI, [this] { return Text_ANI_Check(); }));
     Frame_A->joinChecks(checks_);
     Frame_B->joinChecks(checks_);
     Text_ANI->onLostFocus = [this] { checks_.leave(aniCheck_); };

@@ -3,7 +3,7 @@
 #include "core/language.h"
 #include "core/painting.h"
 #include "options/opt_settings.h"
-#include "platform/kit_focus.h"
+#include "platform/checked_text.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
 
@@ -261,11 +261,9 @@ void VfoFrame::fillLists()
 void VfoFrame::joinChecks(CheckedBoxes& checks)
 {
     checks_ = &checks;
-    checkIndex_ = checks.add({.text = [this] { return Text_Freq->text(); },
-                              .show = [this](const QString& freq) { ShowFreq(freq); },
-                              .check = [this] { return Freq_CheckAndStore(); },
-                              .returnFocusAfterRefusal = [this] { Text_Freq->returnFocusAfterRefusal(); },
-                              .hasFocus = [this] { return KitFocus::Current() == Text_Freq; }});
+    CheckedBoxes::Box box = CheckedText(Text_Freq, [this] { return Freq_CheckAndStore(); });
+    box.show = [this](const QString& freq) { ShowFreq(freq); };  // a digit at a time
+    checkIndex_ = checks.add(std::move(box));
     Text_Freq->onLostFocus = [this] { checks_->leave(checkIndex_); };
 }
 

@@ -9,8 +9,8 @@
 #include "link/transfer_engine.h"
 #include "link/ui/editor_link.h"
 #include "link/ui/password_box.h"
+#include "platform/checked_text.h"
 #include "platform/geometry.h"
-#include "platform/kit_focus.h"
 #include "platform/mdi_frame.h"
 #include "signalling/two_tone_edit.h"
 #include "signalling/two_tone_link.h"
@@ -147,11 +147,7 @@ frm_2tone::frm_2tone()
         box->onKeyPress = [this, t](int& key) { Text_Tone_KeyPress(t, key); };
         box->onLostFocus = [this, t] { Text_Tone_LostFocus(t); };
         box->onChange = [this, t] { tones_.changed(t); };
-        tones_.add({.text = [box] { return box->text(); },
-                    .show = [box](const QString& text) { box->setText(text); },
-                    .check = [this, t] { return Tone_Check(t); },
-                    .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
-                    .hasFocus = [box] { return KitFocus::Current() == box; }});
+        tones_.add(CheckedText(box, [this, t] { return Tone_Check(t); }));
     }
 
     // The in-cell editors lie over their grids and never take the focus
