@@ -32,22 +32,19 @@ bool ShowsRow9(AdjLimit limit, const AdjLimitTexts& texts, const AdjTable& table
     return BoxShowsHeld(texts[static_cast<std::size_t>(limit)], AdjLimitText(limit, table));
 }
 
-// Row 9 := the limits of the boxes that show another value, VHF then UHF,
-// lower then upper.
-void StoreLimits(const AdjLimitTexts& texts, AdjTable& table)
+// Row 9 := the limit of the box of `limit`, rounded to whole MHz (a half to
+// the even one) and split into its hundreds, tens and units. A value outside
+// 0..999 has no three digits: its cells keep what they hold.
+void StoreLimit(AdjLimit limit, const AdjLimitTexts& texts, AdjTable& table)
 {
-    for (const AdjLimit limit : kAdjLimits) {
-        if (ShowsRow9(limit, texts, table))
-            continue;
-        const double value = RoundHalfEven(NumericValue(texts[static_cast<std::size_t>(limit)]));
-        if (!(value >= 0 && value <= kLargestLimit))
-            continue;
-        const int v = static_cast<int>(value);
-        const int col = AdjLimitFirstCol(limit);
-        table(AdjLimitRow, col) = static_cast<std::int16_t>(v / 100);
-        table(AdjLimitRow, col + 1) = static_cast<std::int16_t>(v / 10 % 10);
-        table(AdjLimitRow, col + 2) = static_cast<std::int16_t>(v % 10);
-    }
+    const double value = RoundHalfEven(NumericValue(texts[static_cast<std::size_t>(limit)]));
+    if (!(value >= 0 && value <= kLargestLimit))
+        return;
+    const int v = static_cast<int>(value);
+    const int col = AdjLimitFirstCol(limit);
+    table(AdjLimitRow, col) = static_cast<std::int16_t>(v / 100);
+    table(AdjLimitRow, col + 1) = static_cast<std::int16_t>(v / 10 % 10);
+    table(AdjLimitRow, col + 2) = static_cast<std::int16_t>(v % 10);
 }
 
 }  // namespace
@@ -100,7 +97,7 @@ std::optional<AdjLimitRefusal> Adj_LimitLeave(AdjLimit limit, const AdjLimitText
         if (lower > upper)
             return AdjLimitRefusal{AdjEntryText::UpperBelowLower(), stored};
     }
-    StoreLimits(texts, table);
+    StoreLimit(limit, texts, table);
     return std::nullopt;
 }
 

@@ -41,20 +41,21 @@ struct AdjLimitRefusal {
     QString resetText;
 };
 
-// The rule of the limit boxes, run when the box of `limit` loses the focus
-// (a box being hidden is not left: the window checks nothing for it):
+// The check and store of the limit box of `limit` (core/box_leave.h: run
+// for a box whose text differs from what it showed of row 9, when it is
+// left, at a page switch and before Write):
 // - a box that shows the limit row 9 holds has nothing to check: it passes
-//   and stores nothing, whatever the limit (a read may bring any;
-//   core/box_leave.h);
+//   and stores nothing, whatever the limit (a read may bring any);
 // - while the window's transfer is busy, a box showing another value is
 //   refused as busy;
-// - a lower limit below its band's lowest or above the upper limit, an
-//   upper limit above the band's highest or below the lower limit, is
-//   refused;
-// - otherwise each box that shows another value than row 9 is stored, its
-//   value rounded to whole MHz (a half to the even one) and split into its
-//   hundreds, tens and units; a value outside 0..999 has no three digits
-//   and its cells keep what they hold.
+// - a lower limit below its band's lowest or above the upper limit's box,
+//   an upper limit above the band's highest or below the lower limit's box,
+//   is refused;
+// - otherwise the box's value is stored, rounded to whole MHz (a half to
+//   the even one) and split into its hundreds, tens and units; a value
+//   outside 0..999 has no three digits and its cells keep what they hold.
+//   Only this box is stored: another box's text is stored when it is
+//   checked itself. The box then shows what row 9 holds.
 // A refused box shows row 9's limit again, never the band's bound, and
 // nothing is stored: a limit reaches row 9 only when the user typed it and
 // it passed, or when Default or a read put it there.

@@ -51,6 +51,11 @@ bool ChannFreqAccepted(double f)
     return !(f >= BandVhfMax + kBandHeadroomMhz && f < BandUhfMin);
 }
 
+bool ChannFreqTextAccepted(const QString& typed)
+{
+    return ChannFreqAccepted(NumericValue(typed)) && ChannFreqAccepted(RasterFreq(typed));
+}
+
 QString VhfLowLimitText()
 {
     QString s = ShortestText(BandVhfMin);
@@ -108,8 +113,7 @@ EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, Memor
 {
     EntryOutcome out;
     out.editorText = typed;
-    const double f = NumericValue(typed);
-    if (!ChannFreqAccepted(f)) {
+    if (!ChannFreqTextAccepted(typed)) {
         if (Blank(typed)) {
             cells.setCell(r, ChannCol::RxFreq, QString());
             cells.setCell(r, ChannCol::TxFreq, QString());
@@ -154,9 +158,8 @@ EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, Memor
         out.editorText.clear();
         return out;
     }
-    const double f = NumericValue(typed);
     const int m = ChannRecRow(r);
-    if (!ChannFreqAccepted(f)) {
+    if (!ChannFreqTextAccepted(typed)) {
         if (Blank(typed)) {
             // Receive-only: no TX frequency and no TX tone.
             cells.setCell(r, ChannCol::TxFreq, QString());

@@ -18,6 +18,10 @@
 // (model_bands.h): each band reaches from its low limit up to, but not
 // including, its high limit plus one megahertz.
 bool ChannFreqAccepted(double f);
+// The band test of a typed text as a commit stores it: its value and the
+// value stored, snapped to the raster, both pass. "450.9999999" (stored as
+// 451.00000) is refused with a UHF high limit of 450.
+bool ChannFreqTextAccepted(const QString& typed);
 
 // The text that replaces every rejected frequency: the VHF low limit in its
 // shortest form, completed to five decimals when it is a whole number of two

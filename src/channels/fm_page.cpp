@@ -98,10 +98,7 @@ void SetName(Preset& p, const QString& name)
 // The frequency in whole 10 Hz units, each digit byte as it stands.
 long long UnitsOf(const FmDigits& digits)
 {
-    long long units = 0;
-    for (int d : digits)
-        units = units * 10 + d;
-    return units;
+    return DigitBytesUnits(digits);
 }
 
 Preset EmptyPreset()

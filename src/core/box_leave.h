@@ -14,10 +14,102 @@
 // bytes it edits and asks BoxShowsHeld before it checks anything.
 
 #include "core/numbers.h"
+#include "core/prompt.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
 inline bool BoxShowsHeld(const QString& boxText, const QString& heldText)
 {
     return TrimBlanks(boxText) == TrimBlanks(heldText);
 }
+
+// The boxes of one window that check their text when the focus leaves them,
+// under one rule. A text reaches a box by keys, a paste (by key or from the
+// box's own menu), a drop or a screen reader, with the focus or without it;
+// whichever way it came, a box whose text differs from what it last showed
+// of the image holds an edit not yet checked, and that edit is checked
+// before anything stores or sends it:
+// - when the focus leaves the box;
+// - before the window switches its page or shows another entry in the
+//   boxes, and before its Write and Save and the main window's whole-image
+//   write and ".dat" save (the window registers commit() with
+//   core/open_edits.h): every box that holds an edit, without taking the
+//   focus, each checked before the first message shows.
+// A text that passes is stored and the box shows it as stored; a refused
+// one is reported with its box's message, and nothing of it is stored (the
+// ANI, which stores at every change, stops the send or save instead). A box
+// never stores a text it has not checked, and a painting never drops an
+// edit: a box that holds one keeps its text until it is checked, or until
+// something replaces the rows under it (a read, Default, a file), which
+// drops it (drop()).
+//
+// Each box hands in a small policy: its text, how the painting sets it, its
+// check and store, and its focus. The check runs inside the round; a
+// painting of that very box during its check shows what the check stored.
+class CheckedBoxes {
+public:
+    struct Box {
+        std::function<QString()> text;                  // the box's text as it stands
+        std::function<void(const QString&)> show;       // the painting sets the box's text
+        std::function<std::optional<Message>()> check;  // checks and stores the text (message not shown yet)
+        std::function<void()> returnFocusAfterRefusal;  // after a refusal at a leave
+        std::function<bool()> hasFocus;                 // the box holds the focus
+    };
+
+    // Adds a box; returns its index, in the order the round checks them.
+    int add(Box box);
+
+    // The box holds an edit not yet checked: its text differs from what it
+    // last showed of the image.
+    bool holdsEdit(int i) const;
+
+    // The painting of box i: it shows `held`, what the image holds, unless
+    // it holds an edit (which stays until it is checked).
+    void paint(int i, const QString& held);
+    // Box i shows what the image holds now (a painting of its own set it).
+    void painted(int i);
+    // Something replaced the rows under the boxes: their edits are dropped,
+    // and the painting that follows shows the new contents in every box.
+    void drop();
+
+    // The text of box i changed: a refusal at its leave is over (the user
+    // typed into it again), unless the change is the round's own.
+    void changed(int i);
+
+    // The focus left box i (a leave by the user; the window tells a box
+    // being hidden or unloaded apart): a refused box gets the focus back,
+    // then its message shows.
+    void leave(int i);
+
+    // Every box that holds an edit is checked; no focus is taken. False when
+    // a box refused: the messages are shown. Also false, and nothing more
+    // runs, when the press that runs this took the focus from a box whose
+    // leave was refused and the focus is back in it: that press was turned
+    // away with the message of its leave.
+    bool commit();
+
+    // The check of box i run now, whatever its text (the VFO band choice):
+    // its painting shows what it stores. Returns the refusal, not shown.
+    std::optional<Message> check(int i);
+
+private:
+    struct Refusal {
+        int box;
+        Message message;
+    };
+    // Checks box i when it holds an edit (or always). The refusal, if any.
+    std::optional<Message> checkBox(int i, bool always);
+    // The round over every box: the refusals.
+    std::vector<Refusal> round();
+    static void Show(const std::vector<Refusal>& refusals);
+
+    std::vector<Box> boxes_;
+    std::vector<QString> shown_;  // what each box last showed of the image
+    int checking_ = -1;           // the box whose check runs
+    bool inRound_ = false;
+    bool showing_ = false;
+    int refusedAtLeave_ = -1;  // its leave was refused and the focus given back
+};

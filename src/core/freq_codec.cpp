@@ -78,11 +78,24 @@ bool OutOfBand(double mhz)
 
 }  // namespace
 
+long long DigitBytesUnits(const std::array<int, 8>& digits)
+{
+    long long units = 0;
+    for (int d : digits)
+        units = units * 10 + d;
+    return units;
+}
+
+double RasterFreq(const QString& text)
+{
+    return SnapToRaster(NumericValue(text));
+}
+
 bool PutFreq(QString& text, int row, int col, MemoryImage& image)
 {
     if (NumericText(text).isEmpty())
         return false;
-    const double snapped = SnapToRaster(NumericValue(text));
+    const double snapped = RasterFreq(text);
     if (!HeldByEightDigits(snapped))
         return false;
     text = WithFiveDecimals(ShortestText(snapped));

@@ -33,6 +33,10 @@ extern std::array<std::uint8_t, 4> BcdBytes;
 // nothing and leaves the text as it was (false).
 bool PutFreq(QString& text, int row, int col, MemoryImage& image = Edata);
 
+// The frequency PutFreq stores for a text, in MHz: its numeric value snapped
+// to the raster (a value within 1 Hz below a point is that point).
+double RasterFreq(const QString& text);
+
 // The packed BCD of a frequency text (MHz, leading blanks allowed) into
 // BcdBytes, most significant byte first. Returns BcdBytes[0].
 std::uint8_t FreqToBCD(const QString& text);
@@ -52,6 +56,12 @@ int FindOutOfBandChannel(const MemoryImage& image = Edata);
 // digit first, down to the 10 Hz digit) into image row 768 + preset, bytes
 // 0..7. Below 0 or from 1000 MHz up it writes nothing (false).
 bool PutFMFreq(double freq, int preset, MemoryImage& image = Edata);
+
+// The frequency of eight digit bytes (100 MHz digit first, down to the
+// 10 Hz digit) in whole 10 Hz units, each byte weighted by its digit's place
+// as it stands, a byte above 9 included: 01 04 0A 00 02 05 00 00 is
+// 150.02500 MHz, never the digits that are left ("14.02500").
+long long DigitBytesUnits(const std::array<int, 8>& digits);
 
 // The eight digit bytes of a frequency text of the form they encode: decimal
 // digits with at most one point, blanks at either end aside ("98.5",

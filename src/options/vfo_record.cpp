@@ -1,6 +1,5 @@
 #include "options/vfo_record.h"
 
-#include "core/box_leave.h"
 #include "core/freq_codec.h"
 #include "core/model_bands.h"
 #include "core/numbers.h"
@@ -137,20 +136,30 @@ int VfoBandItem(const VfoRecord& vfo, const MemoryImage& image)
 
 QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image)
 {
+    std::array<int, kVfoFreqDigits> digits{};
+    bool allDigits = true;
+    bool erased = true;
+    for (int b = 0; b < kVfoFreqDigits; ++b) {
+        const int value = image(vfo.freqRow, b);
+        digits[static_cast<std::size_t>(b)] = value;
+        allDigits = allDigits && value >= 0 && value <= 9;
+        erased = erased && value == kNoByte;
+    }
+    if (!allDigits && !erased) {
+        // Leaving out a byte above 9 would show another frequency's digits.
+        const long long units = DigitBytesUnits(digits);
+        return QString::number(units / kFreqUnits) + QLatin1Char(kPoint)
+               + QString::number(units % kFreqUnits).rightJustified(kVfoFreqDigits - kVfoPointAfter, QLatin1Char('0'));
+    }
     QString text;
     for (int b = 0; b < kVfoFreqDigits; ++b) {
         if (b == kVfoPointAfter)
-            text += QLatin1Char('.');
-        const int value = image(vfo.freqRow, b);
+            text += QLatin1Char(kPoint);
+        const int value = digits[static_cast<std::size_t>(b)];
         if (value >= 0 && value <= 9)
             text += QString::number(value);
     }
     return text;
-}
-
-bool VfoFreq_ShowsStored(const VfoRecord& vfo, const QString& text, const MemoryImage& image)
-{
-    return BoxShowsHeld(text, VfoFreq_Text(vfo, image));
 }
 
 // ---- Band ---------------------------------------------------------------

@@ -72,15 +72,17 @@ inline constexpr int kVfoBandUhf = 1;
 int VfoBandItem(const VfoRecord& vfo, const MemoryImage& image = Edata);
 
 // What the refresh puts into the frequency box: the digit of each of bytes
-// 0..2 below 10, a point, then the digits of bytes 3..7 below 10
-// ("145.01250"; a record of 0xFF bytes shows only the point).
+// 0..2, a point, then the digits of bytes 3..7 ("145.01250"; a record of
+// 0xFF bytes shows only the point). A record with another byte above 9
+// shows its frequency with each byte weighted by its digit's place, as the
+// FM page and the channel grid read such bytes: 01 04 0A 00 02 05 00 00
+// shows "150.02500", never a frequency of the digits left ("14.02500"), in
+// up to kVfoFreqShownMax characters. A box left showing it has nothing to
+// check and stores nothing (core/box_leave.h), also when that frequency lies
+// outside the working limits or its digits are not the ones the check would
+// give it.
+inline constexpr int kVfoFreqShownMax = 11;  // "28333.33304": 0xFF bytes but a last 0xFE
 QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image = Edata);
-
-// Whether the frequency box shows the frequency the record holds. A box left
-// so has nothing to check and stores nothing (core/box_leave.h), also when
-// that frequency lies outside the working limits or its digits are not the
-// ones the check would give it.
-bool VfoFreq_ShowsStored(const VfoRecord& vfo, const QString& text, const MemoryImage& image = Edata);
 
 // ---- Band ---------------------------------------------------------------
 

@@ -192,11 +192,11 @@ void TestAdjEntry::limit_leave_data()
     QTest::newRow("equal limits pass") << "" << false << AdjLimit::VhfHigh << QStringList{"150", "150", " 400", " 480"}
                                        << ""
                                        << ""
-                                       << "1 5 0 1 5 0 4 0 0 4 8 0";
-    QTest::newRow("all four are stored") << "" << false << AdjLimit::UhfLow << QStringList{"136", "174", "401", "480"}
-                                         << ""
-                                         << ""
-                                         << "1 3 6 1 7 4 4 0 1 4 8 0";
+                                       << "1 3 0 1 5 0 4 0 0 4 8 0";
+    QTest::newRow("only the box checked is stored, not the others' texts not yet checked")
+        << "" << false << AdjLimit::UhfLow << QStringList{"136", "174", "401", "600"} << ""
+        << ""
+        << "1 3 0 1 7 9 4 0 1 4 8 0";
     QTest::newRow("the lower limit is not held to the band's top")
         << "" << false << AdjLimit::VhfLow << QStringList{"179", " 179", " 400", " 480"} << ""
         << ""
@@ -212,7 +212,11 @@ void TestAdjEntry::limit_leave_data()
     QTest::newRow("a text that is no plain number is taken by its number")
         << "" << false << AdjLimit::VhfLow << QStringList{"150x", " 179", " 400", "4 70"} << ""
         << ""
-        << "1 5 0 1 7 9 4 0 0 4 7 0";
+        << "1 5 0 1 7 9 4 0 0 4 8 0";
+    QTest::newRow("a text of a blank inside is taken by its number")
+        << "" << false << AdjLimit::UhfHigh << QStringList{" 130", " 179", " 400", "4 70"} << ""
+        << ""
+        << "1 3 0 1 7 9 4 0 0 4 7 0";
     QTest::newRow("a box showing row 9's limit checks nothing, erased")
         << erased << false << AdjLimit::VhfHigh << QStringList{" 28305", " 28305", " 28305", " 28305"} << ""
         << "" << erased;

@@ -855,7 +855,8 @@ void TestFrmAdjTxp::close_box_during_a_transfer_ends_it()
 
 void TestFrmAdjTxp::window_focus_repaints_and_activation_does_not()
 {
-    // A limit typed and not yet checked survives the window's activation.
+    // A limit typed is checked as the focus leaves for another window, and
+    // shows as stored through the window's activation.
     window_->Text_Freq_H[0]->setFocus();
     window_->Text_Freq_H[0]->setText(QStringLiteral("150"));
     auto* other = Windows::Load<OtherChild>();
@@ -863,7 +864,7 @@ void TestFrmAdjTxp::window_focus_repaints_and_activation_does_not()
     recorder_->takeAll();
     frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window_->frameWidget()));
     QCOMPARE(frame_->activeChild(), window_);
-    QCOMPARE(window_->Text_Freq_H[0]->text(), QStringLiteral("150"));
+    QCOMPARE(window_->Text_Freq_H[0]->text(), QStringLiteral(" 150"));
 
     // The window itself taking the focus shows the table again.
     AdjData(AdjRow::SqlVhf, 0) = 50;  // as another path would leave it

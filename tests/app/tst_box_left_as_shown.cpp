@@ -249,7 +249,7 @@ void TestBoxLeftAsShown::box_left_as_it_shows_stores_and_refuses_nothing_data()
         << Box::VfoA << "01 08 00 00 00 00 00 00" << QString() << 0 << "01 08 00 00 00 00 00 00";
     QTest::newRow("VFO A off the 250 Hz steps, shown 145.01370")
         << Box::VfoA << "01 04 05 00 01 03 07 00" << QString() << 0 << "01 04 05 00 01 03 07 00";
-    QTest::newRow("VFO A with a byte of no digit, shown 145.0250")
+    QTest::newRow("VFO A with a byte above 9, shown 145.02510")
         << Box::VfoA << "01 04 05 00 02 05 00 0A" << QString() << 0 << "01 04 05 00 02 05 00 0A";
     QTest::newRow("VFO B above its band, shown 480.00000")
         << Box::VfoB << "04 08 00 00 00 00 00 00" << QString() << 0 << "04 08 00 00 00 00 00 00";

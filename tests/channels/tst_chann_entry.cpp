@@ -2,6 +2,7 @@
 // their own, with the channel editor's band limits 140, 150, 440, 450 MHz.
 
 #include "channels/chann_entry.h"
+#include "core/freq_codec.h"
 #include "core/model_bands.h"
 #include "core/numbers.h"
 #include "core/tone_list.h"
@@ -52,6 +53,8 @@ private slots:
     void blank_cell_of_a_row_with_only_a_band_blanks_the_band_data();
     void blank_cell_of_a_row_with_only_a_band_blanks_the_band();
     void rejected_tx_takes_the_low_limit_with_the_tone_off();
+    void value_stored_past_the_band_edge_was_accepted_data();
+    void value_stored_past_the_band_edge_was_accepted();
     void messages_and_titles_data();
     void messages_and_titles();
 
@@ -273,6 +276,42 @@ void TestChannEntry::rejected_tx_takes_the_low_limit_with_the_tone_off()
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 50 14 00 00 00 14 75 03 FF FF 02 11 01 4C"));
     QCOMPARE(cells_.cell(kRow, ChannCol::TxFreq), QStringLiteral("140.00000"));
     QCOMPARE(cells_.cell(kRow, ChannCol::TxTone), QStringLiteral("OFF"));
+}
+
+void TestChannEntry::value_stored_past_the_band_edge_was_accepted_data()
+{
+    // The band test passes what the commit stores: a value within 1 Hz
+    // below the band's edge plus 1 MHz is stored on that edge, outside the
+    // band, and the next Write refused it.
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<QString>("shown");    // the cell after the commit
+    const QString rx = QStringLiteral("Over the range of receive frequency .");
+    const QString tx = QStringLiteral("Over the range of transmit frequency .");
+    QTest::newRow("RX 450.9999999, stored as 451") << int(ChannCol::RxFreq) << "450.9999999" << rx << "140.00000";
+    QTest::newRow("TX 450.9999999, stored as 451") << int(ChannCol::TxFreq) << "450.9999999" << tx << "140.00000";
+    QTest::newRow("RX 150.9999999, stored as 151") << int(ChannCol::RxFreq) << "150.9999999" << rx << "140.00000";
+    QTest::newRow("RX 450.99999, stored within the band")
+        << int(ChannCol::RxFreq) << "450.99999" << QString() << "450.99750";
+    QTest::newRow("TX 150.999, stored within the band")
+        << int(ChannCol::TxFreq) << "150.999" << QString() << "150.99750";
+    QTest::newRow("RX 139.9999999 below the low limit stays refused")
+        << int(ChannCol::RxFreq) << "139.9999999" << rx << "140.00000";
+}
+
+void TestChannEntry::value_stored_past_the_band_edge_was_accepted()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    putChannel(kRow, kDuplex, kDuplexName);
+    const EntryOutcome out = col == ChannCol::RxFreq ? Chann_RxCommit(cells_, kRow, typed, image_)
+                                                     : Chann_TxCommit(cells_, kRow, typed, image_);
+    QCOMPARE(EnglishOf(out.message), message);
+    QCOMPARE(cells_.cell(kRow, col), shown);
+    QCOMPARE(FindOutOfBandChannel(image_), kNoChannel);
 }
 
 void TestChannEntry::messages_and_titles_data()

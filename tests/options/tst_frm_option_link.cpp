@@ -8,7 +8,9 @@
 #include "core/ui/form_save_chann.h"
 #include "link/link_state.h"
 #include "link/transfer_engine.h"
+#include "options/opt_codes.h"
 #include "options/ui/vfo_frame.h"
+#include "platform/kit_focus.h"
 #include "support/image_bytes.h"
 #include "support/image_rows.h"
 #include "support/kit_driver.h"
@@ -20,6 +22,7 @@
 #include "support/virtual_clock.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 
 namespace {
@@ -65,6 +68,7 @@ private slots:
     void read_completed_under_the_range_message_is_not_overwritten_by_the_replacement();
     void band_bytes_that_are_no_digits_are_no_limits_data();
     void band_bytes_that_are_no_digits_are_no_limits();
+    void refused_ani_typed_again_is_checked_and_sent_by_a_write_from_code();
 
 private:
     bool runUntil(const std::function<bool()>& done) { return clock_->advanceUntil(done, kLongEnough); }
@@ -381,6 +385,30 @@ void TestFrmOptionLink::band_bytes_that_are_no_digits_are_no_limits()
     QCOMPARE(recorder_->count(), 0);
     for (int r = kVfoFreqRowA; r <= kVfoParamRowB; ++r)
         QCOMPARE(RowBytes(Edata, r), RowBytes(before, r));
+}
+
+void TestFrmOptionLink::refused_ani_typed_again_is_checked_and_sent_by_a_write_from_code()
+{
+    // Write pressed from code (a screen reader's press) leaves the focus in
+    // the ANI box, refused as it was left: that press sends nothing. Typed
+    // into again, the ANI is checked by the next press and sent.
+    QVERIFY(KitDriver::ShowActive(frame_));
+    KitText* ani = window_->Text_ANI;
+    QTest::mouseClick(ani->findChild<QLineEdit*>(), Qt::LeftButton);
+    ani->findChild<QLineEdit*>()->clear();
+    KitDriver::TypeText(ani, QStringLiteral("12"));
+    QTest::mouseClick(window_->Text_PassWord->findChild<QLineEdit*>(), Qt::LeftButton);
+    QCOMPARE(recorder_->takeTexts(), QStringList{"ANI ID code length is 3 to 5 digit."});
+    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(ani));
+    window_->Command_Write->click();
+    clock_->advance(10000);
+    QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), 0);
+
+    KitDriver::TypeText(ani, QStringLiteral("3"));
+    window_->Command_Write->click();
+    QVERIFY(runToEnd());
+    QCOMPARE(recorder_->takeTexts(), QStringList{kWriteDone});
+    QCOMPARE(RadioRow(*radio_, kAniRow).first(4), (Bytes{1, 2, 3, 0xFF}));
 }
 
 QTEST_MAIN(TestFrmOptionLink)

@@ -417,8 +417,16 @@ void TestOptRules::frequency_box_shows_the_record_data()
                                       << "180.00000";
     QTest::newRow("off the 250 Hz steps") << "01 04 05 00 01 03 07 00"
                                           << "145.01370";
-    QTest::newRow("a byte of no digit") << "01 04 05 00 02 05 00 0A"
-                                        << "145.0250";
+    // A byte above 9 counts by its digit's place: leaving it out showed
+    // another frequency.
+    QTest::newRow("10 in the 10 Hz byte, not 145.0250") << "01 04 05 00 02 05 00 0A"
+                                                        << "145.02510";
+    QTest::newRow("10 in the MHz byte, not 14.02500") << "01 04 0A 00 02 05 00 00"
+                                                      << "150.02500";
+    QTest::newRow("kHz bytes erased, not 145.") << "01 04 05 FF FF FF FF FF"
+                                                << "173.33305";
+    QTest::newRow("all but the last erased, in eleven characters") << "FF FF FF FF FF FF FF FE"
+                                                                   << "28333.33304";
     QTest::newRow("below 100 MHz") << "00 09 09 05 00 00 00 00"
                                    << "099.50000";
     QTest::newRow("erased") << "FF FF FF FF FF FF FF FF"
@@ -434,11 +442,6 @@ void TestOptRules::frequency_box_shows_the_record()
     for (int b = 0; b < kVfoFreqDigits; ++b)
         image(kVfoFreqRowB, b) = static_cast<std::int16_t>(freq[b]);
     QCOMPARE(VfoFreq_Text(VfoB(), image), shown);
-    // A box showing it holds no edit, whatever the limits; the same
-    // frequency written otherwise is the user's, to be checked and stored.
-    QVERIFY(VfoFreq_ShowsStored(VfoB(), shown, image));
-    QVERIFY(VfoFreq_ShowsStored(VfoB(), QStringLiteral(" ") + shown, image));
-    QVERIFY(!VfoFreq_ShowsStored(VfoB(), shown + QLatin1Char('0'), image));
 }
 
 void TestOptRules::frequency_below_10_mhz_is_stored_as_typed()

@@ -10,11 +10,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -210,6 +212,26 @@ void PasteFromMenu(QWidget* control, const QString& text)
     QVERIFY(paste != nullptr);
     QVERIFY(paste->isEnabled());
     paste->trigger();
+}
+
+void DropText(QWidget* control, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit == nullptr)
+        edit = control->findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    QMimeData data;
+    data.setText(text);
+    // At the right edge: behind the field's last character.
+    const QPoint at(edit->width() - 2, edit->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
 }
 
 void ChangeText(QWidget* control, ChangedBy by, const QString& text)

@@ -64,6 +64,11 @@ void PressKey(QWidget* control, int key, Qt::KeyboardModifiers modifiers = Qt::N
 // context menu (its QLineEdit's).
 void PasteFromMenu(QWidget* control, const QString& text);
 
+// Drops the text onto the text field (its QLineEdit) with the mouse, as from
+// another application: dragged in and dropped at the end of its text. The
+// field does not take the focus.
+void DropText(QWidget* control, const QString& text);
+
 // How a text field's text can change besides the keyboard's characters.
 enum class ChangedBy {
     AccessibleValue,    // a screen reader sets the value

@@ -48,6 +48,9 @@ void SimAppFixture::stopApp()
 {
     Windows::UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the windows posted to objects that outlive them goes too: left
+    // in the queue, it would slow every later test of the process down.
+    QCoreApplication::sendPostedEvents();
     main_ = nullptr;
     if (!savedCurrent_.isEmpty())
         QDir::setCurrent(savedCurrent_);

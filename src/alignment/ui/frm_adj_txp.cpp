@@ -8,8 +8,8 @@
 #include "link/link_texts.h"
 #include "link/transfer_engine.h"
 #include "link/ui/editor_link.h"
+#include "platform/checked_text.h"
 #include "platform/geometry.h"
-#include "platform/kit_focus.h"
 #include "platform/mdi_frame.h"
 
 #include <QGridLayout>
@@ -314,9 +314,11 @@ void frm_Adj_Txp::ConnectHandlers()
         Combo_Setting[c]->onKeyPress = [](int& key) { key = 0; };  // the lists are only chosen from
     }
     for (const AdjLimit limit : kAdjLimits) {
-        LimitBox(limit)->onKeyPress = [this, limit](int& key) { Limit_KeyPress(limit, key); };
-        LimitBox(limit)->onLostFocus = [this, limit] { Limit_LostFocus(limit); };
-        LimitBox(limit)->onChange = [this, limit] { Limit_Change(limit); };
+        KitText* box = LimitBox(limit);
+        box->onKeyPress = [this, limit](int& key) { Limit_KeyPress(limit, key); };
+        box->onLostFocus = [this, limit] { Limit_LostFocus(limit); };
+        box->onChange = [this, limit] { Limit_Change(limit); };
+        limits_.add(CheckedText(box, [this, limit] { return Limit_Check(limit); }));
     }
     Command_read->onClick = [this] { Command_read_Click(); };
     Command_Write->onClick = [this] { Command_Write_Click(); };
@@ -405,6 +407,7 @@ void frm_Adj_Txp::Form_Load()
     SetCaptions();
     link_ = &own(std::make_unique<TransferEngine>(AdjTransferParams([this] {
         Adj_FromBlock(RxBlock.row(kAdjReplyRow));
+        limits_.drop();  // a limit typed over the old row goes with it
         Adj_Show();
     })));
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
@@ -557,9 +560,10 @@ void frm_Adj_Txp::Adj_Show()
             Combo_Setting[setting.column]->setListIndex(AdjListIndexOf(value, setting.lastValue));
         }
     } else if (Page == AdjPage::Limits) {
-        // The limit boxes store nothing when their text is set.
+        // The limit boxes store nothing when their text is set; one that
+        // holds a limit not yet checked keeps it.
         for (const AdjLimit limit : kAdjLimits)
-            LimitBox(limit)->setText(AdjLimitText(limit));
+            limits_.paint(static_cast<int>(limit), AdjLimitText(limit));
     }
 }
 
@@ -589,6 +593,11 @@ void frm_Adj_Txp::TabStrip1_Click()
 {
     const std::optional<int> page = AdjPageOfKey(TabStrip1->selectedKey());
     if (!page)
+        return;
+    // A limit not yet checked is checked before its page goes; a refused
+    // one is reported, and the page switches all the same.
+    limits_.commit();
+    if (!isLoaded())
         return;
     const AdjPageInfo& info = AdjPages()[static_cast<std::size_t>(*page)];
     Page = *page;
@@ -635,37 +644,33 @@ void frm_Adj_Txp::Limit_KeyPress(AdjLimit limit, int& key)
 
 void frm_Adj_Txp::Limit_LostFocus(AdjLimit limit)
 {
-    KitText* box = LimitBox(limit);
-    refusedLimit_.reset();
     // A box being hidden (its page switched away, its window on the way out)
-    // is not left by the user: it checks and stores nothing.
-    if (!isLoaded() || !box->isVisible())
+    // is not left by the user.
+    if (!isLoaded() || !LimitBox(limit)->isVisible())
         return;
+    limits_.leave(static_cast<int>(limit));
+}
+
+void frm_Adj_Txp::Limit_Change(AdjLimit limit)
+{
+    limits_.changed(static_cast<int>(limit));
+}
+
+std::optional<Message> frm_Adj_Txp::Limit_Check(AdjLimit limit)
+{
     AdjLimitTexts texts;
     for (const AdjLimit each : kAdjLimits)
         texts[static_cast<std::size_t>(each)] = LimitBox(each)->text();
     const auto band = static_cast<std::size_t>(AdjLimitBand(limit));
     const std::optional<AdjLimitRefusal> refusal =
         Adj_LimitLeave(limit, texts, {FreqMin[band], FreqMax[band]}, link_ != nullptr && link_->busy());
-    if (!refusal)
-        return;
-    box->setText(refusal->resetText);
-    refusedLimit_ = limit;
-    box->returnFocusAfterRefusal();
-    ShowMessage(refusal->message);
-}
-
-void frm_Adj_Txp::Limit_Change(AdjLimit limit)
-{
-    // Typed again, the box holds a new entry: its refusal is over, and the
-    // next press that takes the focus from it checks it.
-    if (refusedLimit_ == limit)
-        refusedLimit_.reset();
-}
-
-bool frm_Adj_Txp::RefusedLimitHasFocus() const
-{
-    return refusedLimit_ && KitFocus::Current() == LimitBox(*refusedLimit_);
+    const int box = static_cast<int>(limit);
+    if (refusal) {
+        limits_.paint(box, refusal->resetText);
+        return refusal->message;
+    }
+    limits_.paint(box, AdjLimitText(limit));
+    return std::nullopt;
 }
 
 // ---- Buttons ---------------------------------------------------------------
@@ -679,12 +684,9 @@ void frm_Adj_Txp::Command_Write_Click()
 {
     if (link_->refuseIfBusy())
         return;
-    // A limit typed into a box is checked before row 9 goes out: the press
-    // took the focus from the box already, a click from code takes it now.
-    // A refused box has the focus back, and the write stops.
-    if (!RefusedLimitHasFocus())
-        Command_Write->setFocus();
-    if (RefusedLimitHasFocus())
+    // A limit not yet checked is checked before row 9 goes out (a press
+    // from code leaves the focus in its box); a refusal stops the write.
+    if (!limits_.commit())
         return;
     if (const std::optional<Message> refusal = AdjWriteRefusal()) {
         ShowMessage(*refusal);
@@ -702,6 +704,7 @@ void frm_Adj_Txp::Command_def_Click()
     link_->setLabel(QString());
     Adjust_Defaults(AdjDefault);
     Adj_CopyDefaults();
+    limits_.drop();
     Adj_Show();
 }
 

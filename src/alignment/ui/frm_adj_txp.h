@@ -13,6 +13,7 @@
 // refused and ends a running transfer; the table stays as it is.
 
 #include "alignment/adj_table.h"
+#include "core/box_leave.h"
 #include "platform/kit_button.h"
 #include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
@@ -125,16 +126,16 @@ private:
     void Combo_Setting_Click(int column);
     // Text_Freq_L_KeyPress, Text_Freq_H_KeyPress.
     void Limit_KeyPress(AdjLimit limit, int& key);
-    // Text_Freq_L_LostFocus, Text_Freq_H_LostFocus: the rule of
-    // Adj_LimitLeave (alignment/adj_entry.h) for a box the user leaves.
+    // Text_Freq_L_LostFocus, Text_Freq_H_LostFocus: the limit boxes' rule
+    // (CheckedBoxes) for a box the user leaves; a box being hidden is not
+    // left.
     void Limit_LostFocus(AdjLimit limit);
     // Text_Freq_L_Change, Text_Freq_H_Change: a refused box typed into
     // again is refused no more.
     void Limit_Change(AdjLimit limit);
-    // The box whose limit was refused as the focus left it holds the focus
-    // again, as refused: the press that took the focus from it was turned
-    // away.
-    bool RefusedLimitHasFocus() const;
+    // The check and store of a limit box (Adj_LimitLeave): the box then
+    // shows what row 9 holds. Returns the refusal, not shown yet.
+    std::optional<Message> Limit_Check(AdjLimit limit);
 
     // The layout, page by page, then the handlers.
     void LayPowerPages();
@@ -151,7 +152,8 @@ private:
     void PlaceControls(double width, double height);
 
     TransferEngine* link_ = nullptr;
-    // The limit box whose last leave was refused; none once a box is left
-    // without a refusal or the refused box is typed into again.
-    std::optional<AdjLimit> refusedLimit_;
+    // The four limit boxes, in the order of kAdjLimits: each checks a text
+    // that differs from what it showed of row 9 before anything stores or
+    // sends it.
+    CheckedBoxes limits_;
 };

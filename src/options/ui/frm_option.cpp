@@ -2,6 +2,7 @@
 
 #include "core/box_leave.h"
 #include "core/char_codes.h"
+#include "core/open_edits.h"
 #include "core/option_defaults.h"
 #include "core/painting.h"
 #include "core/shown_rows.h"
@@ -17,6 +18,7 @@
 #include "options/opt_link.h"
 #include "options/opt_settings.h"
 #include "options/ui/vfo_frame.h"
+#include "platform/checked_text.h"
 #include "platform/mdi_frame.h"
 
 #include <QGridLayout>
@@ -159,12 +161,18 @@ frm_option::frm_option()
     Text_PON_MSG_D->onKeyPress = [this](int& key) { Text_PON_MSG_KeyPress(Text_PON_MSG_D, key); };
     Text_PON_MSG_U->onLostFocus = [this] { Text_PON_MSG_LostFocus(PonLine::Upper, Text_PON_MSG_U); };
     Text_PON_MSG_D->onLostFocus = [this] { Text_PON_MSG_LostFocus(PonLine::Lower, Text_PON_MSG_D); };
-    Text_ANI->onChange = [this] { Text_Code_Change(kAniRow, Text_ANI); };
+    Text_ANI->onChange = [this] {
+        Text_Code_Change(kAniRow, Text_ANI);
+        checks_.changed(aniCheck_);
+    };
     Text_PttId_Begin->onChange = [this] { Text_Code_Change(kPttIdBeginRow, Text_PttId_Begin); };
     Text_PttId_End->onChange = [this] { Text_Code_Change(kPttIdEndRow, Text_PttId_End); };
     for (KitText* box : {Text_ANI, Text_PttId_Begin, Text_PttId_End})
         box->onKeyPress = [this, box](int& key) { Text_Code_KeyPress(box, key); };
-    Text_ANI->onLostFocus = [this] { Text_ANI_LostFocus(); };
+    aniCheck_ = checks_.add(CheckedText(Text_ANI, [this] { return Text_ANI_Check(); }));
+    Frame_A->joinChecks(checks_);
+    Frame_B->joinChecks(checks_);
+    Text_ANI->onLostFocus = [this] { checks_.leave(aniCheck_); };
     Text_PttId_Begin->onLostFocus = [this] { Text_Code_LostFocus(kPttIdBeginRow, Text_PttId_Begin); };
     Text_PttId_End->onLostFocus = [this] { Text_Code_LostFocus(kPttIdEndRow, Text_PttId_End); };
     SetUpPasswordBox(*Text_PassWord);
@@ -236,6 +244,9 @@ void frm_option::Form_Load()
     // 4. A fresh transfer: timers off, not busy.
     link_ = &own(std::make_unique<TransferEngine>(OptTransferParams([this] { Opt_ShowImage(); })));
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
+    // The main window's whole-image write and ".dat" save check the boxes
+    // first, as Write and Save do.
+    own(std::make_unique<OpenEditCommit>([this] { return checks_.commit(); }));
 
     // 5, 6.
     Opt_InitControls();
@@ -294,8 +305,11 @@ void frm_option::Opt_Show()
 
 void frm_option::Opt_ShowImage()
 {
+    // An edit not yet checked goes with the contents it was typed over.
+    checks_.drop();
     Opt_Show();
     aniPainted_ = Text_ANI->text();
+    checks_.painted(aniCheck_);
 }
 
 void frm_option::ShowCode(KitText* box, int firstEntry)
@@ -337,6 +351,8 @@ void frm_option::Command_save_Click()
 {
     if (link_->refuseIfBusy())
         return;
+    if (!checks_.commit())
+        return;
     Windows::LoadFresh<Form_save_chann>();
 }
 
@@ -356,6 +372,12 @@ void frm_option::Command_read_Click()
 
 void frm_option::Command_Write_Click()
 {
+    // The radio gets what the boxes show: a text not yet checked is checked
+    // first, and a refusal stops the write.
+    if (link_->refuseIfBusy())
+        return;
+    if (!checks_.commit())
+        return;
     link_->startWrite(Text_PassWord->text());
 }
 
@@ -405,14 +427,13 @@ void frm_option::Text_Code_KeyPress(const KitText* box, int& key)
         key = 0;
 }
 
-void frm_option::Text_ANI_LostFocus()
+std::optional<Message> frm_option::Text_ANI_Check()
 {
-    if (const std::optional<Message> message = AniCheck(Text_ANI->text(), aniPainted_)) {
-        Text_ANI->returnFocusAfterRefusal();
-        ShowMessage(*message);
-        return;
-    }
+    // A refused ANI keeps its text, and stays an edit until it passes.
+    if (std::optional<Message> message = AniCheck(Text_ANI->text(), aniPainted_))
+        return message;
     Text_Code_LostFocus(kAniRow, Text_ANI);
+    return std::nullopt;
 }
 
 void frm_option::Text_Code_LostFocus(int row, KitText* box)

@@ -12,6 +12,7 @@
 // item, the message lines and the codes show closed up while their bytes
 // stay as they are, and a VFO shows its record as it stands.
 
+#include "core/box_leave.h"
 #include "platform/kit_button.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
@@ -115,9 +116,11 @@ private:
     // their key filters.
     void Text_Code_Change(int row, const KitText* box);
     void Text_Code_KeyPress(const KitText* box, int& key);
-    // Leaving the ANI box checks it; a code that passes, and a PTT-ID code,
-    // is closed up (Text_PttId_Begin_LostFocus, Text_PttId_End_LostFocus).
-    void Text_ANI_LostFocus();
+    // The ANI check (Text_ANI_LostFocus, run for an ANI not yet checked by
+    // the window's boxes checked when left); a code that passes, and a
+    // PTT-ID code left, is closed up (Text_PttId_Begin_LostFocus,
+    // Text_PttId_End_LostFocus). Returns the refusal, not shown yet.
+    std::optional<Message> Text_ANI_Check();
     void Text_Code_LostFocus(int row, KitText* box);
 
     // A code box from its 16 mirror entries: emptied, then one assignment per
@@ -131,4 +134,10 @@ private:
     // What Text_ANI showed when the window last painted contents from
     // outside (Opt_ShowImage).
     QString aniPainted_;
+    // The ANI and the two VFO frequency boxes: each checks a text that
+    // differs from what it last showed of the image before anything stores
+    // or sends it (the ANI stores at every change and is checked before the
+    // window's Write and Save and the whole-image write and ".dat" save).
+    CheckedBoxes checks_;
+    int aniCheck_ = -1;
 };

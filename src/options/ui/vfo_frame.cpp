@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/painting.h"
 #include "options/opt_settings.h"
+#include "platform/checked_text.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
 
@@ -156,7 +157,7 @@ VfoFrame::VfoFrame(Which which, std::function<void()> refresh, QWidget* parent)
     Label_Offset->setBuddy(Combo_Offset);
     Label_r_ctdcs->setBuddy(Combo_r_ctdcs);
     Label_t_ctdcs->setBuddy(Combo_t_ctdcs);
-    Text_Freq->setFitText(kVfoFreqTextMax, kDigits);
+    Text_Freq->setFitText(kVfoFreqShownMax, kDigits);
     Text_Range->setFitText(static_cast<int>(VfoRangeText({kWidestLimitMhz, kWidestLimitMhz}).size()), kDigits);
     // The units never change.
     Label_FreqUnit->setText(VfoText::MhzUnit);
@@ -194,7 +195,6 @@ VfoFrame::VfoFrame(Which which, std::function<void()> refresh, QWidget* parent)
 
     Text_Freq->onKeyPress = [this](int& key) { Text_Freq_KeyPress(key); };
     Text_Freq->onChange = [this] { Text_Freq_Change(); };
-    Text_Freq->onLostFocus = [this] { Text_Freq_LostFocus(); };
     Combo_Band->onClick = [this] { Combo_Band_Click(); };
     Combo_Offset->onClick = [this] { Combo_Offset_Click(); };
     Combo_r_ctdcs->onKeyPress = DropKey;
@@ -258,13 +258,28 @@ void VfoFrame::fillLists()
     }
 }
 
-void VfoFrame::Vfo_Show()
+void VfoFrame::joinChecks(CheckedBoxes& checks)
 {
-    // The frequency box emptied, then extended a character at a time.
-    const QString freq = VfoFreq_Text(record_);
+    checks_ = &checks;
+    CheckedBoxes::Box box = CheckedText(Text_Freq, [this] { return Freq_CheckAndStore(); });
+    box.show = [this](const QString& freq) { ShowFreq(freq); };  // a digit at a time
+    checkIndex_ = checks.add(std::move(box));
+    Text_Freq->onLostFocus = [this] { checks_->leave(checkIndex_); };
+}
+
+void VfoFrame::ShowFreq(const QString& freq)
+{
     Text_Freq->setText(QString());
     for (qsizetype n = 1; n <= freq.size(); ++n)
         Text_Freq->setText(freq.left(n));
+}
+
+void VfoFrame::Vfo_Show()
+{
+    if (checks_ != nullptr)
+        checks_->paint(checkIndex_, VfoFreq_Text(record_));
+    else
+        ShowFreq(VfoFreq_Text(record_));
     Combo_Band->setListIndex(VfoBandItem(record_));
     Show(Combo_Offset, VfoOffset_Shown(record_));
     ShowTone(Combo_r_ctdcs, kVfoRxToneByte);
@@ -296,6 +311,12 @@ void VfoFrame::Text_Freq_KeyPress(int& key)
 
 void VfoFrame::Text_Freq_Change()
 {
+    // A painting shows the record as it stands, in as many characters as
+    // its digit bytes read.
+    if (Painting::underWay())
+        return;
+    if (checks_ != nullptr)
+        checks_->changed(checkIndex_);
     if (!VfoFreq_TooLong(Text_Freq->text()))
         return;
     Text_Freq->setText(QString());
@@ -303,17 +324,7 @@ void VfoFrame::Text_Freq_Change()
     ShowMessage(VfoText::Length());
 }
 
-void VfoFrame::Text_Freq_LostFocus()
-{
-    // Only a frequency that differs from the record's is checked and stored:
-    // one a read brought outside the working limits, or in digits the check
-    // would write otherwise, stays as it is.
-    if (VfoFreq_ShowsStored(record_, Text_Freq->text()))
-        return;
-    Freq_CheckAndStore();
-}
-
-void VfoFrame::Freq_CheckAndStore()
+std::optional<Message> VfoFrame::Freq_CheckAndStore()
 {
     const VfoFreqChecked checked = VfoFreq_Check(Text_Freq->text(), *record_.lo, *record_.hi);
     Text_Freq->setText(checked.text);
@@ -321,10 +332,9 @@ void VfoFrame::Freq_CheckAndStore()
     Combo_Band->setListIndex(VfoBandItem(record_));
     if (refresh_)
         refresh_();
-    if (checked.outOfRange) {
-        Text_Freq->returnFocusAfterRefusal();
-        ShowMessage(VfoText::Range());
-    }
+    if (checked.outOfRange)
+        return VfoText::Range();
+    return std::nullopt;
 }
 
 void VfoFrame::Combo_Band_Click()
@@ -341,8 +351,14 @@ void VfoFrame::Combo_Band_Click()
     if (!painting)
         Text_Freq->setText(VfoBand_FreqText(Text_Freq->text(), limits));
     Text_Range->setText(VfoRangeText(limits));
-    if (!painting)
-        Freq_CheckAndStore();
+    if (!painting) {
+        // The band choice runs the frequency check on the box's text.
+        const std::optional<Message> refusal = checks_ != nullptr ? checks_->check(checkIndex_) : Freq_CheckAndStore();
+        if (refusal) {
+            Text_Freq->returnFocusAfterRefusal();
+            ShowMessage(*refusal);
+        }
+    }
     --bandChoices_;
 }
 

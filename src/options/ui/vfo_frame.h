@@ -4,8 +4,10 @@
 // lists) and their handlers. Every choice and every accepted frequency goes
 // straight into the image (options/vfo_record.h has the rules); a checked
 // frequency ends with the window's whole refresh, which the frame gets as
-// `refresh`.
+// `refresh`. The frequency box is one of the window's boxes checked when
+// left (core/box_leave.h), which the frame joins with joinChecks.
 
+#include "core/box_leave.h"
 #include "options/vfo_record.h"
 
 #include <QGroupBox>
@@ -47,17 +49,21 @@ public:
     // Fills every list in the language LangChinese selects now; no item is
     // selected afterwards.
     void fillLists();
+    // The frequency box joins the window's boxes checked when left: its
+    // leave, its changes and its painting go through `checks`.
+    void joinChecks(CheckedBoxes& checks);
+
     // The refresh of the record: the frequency box emptied and extended digit
-    // by digit, the band (a change runs the band choice: the working limits
-    // and the range box of the band), the offset, the two tones, the
-    // parameters, each as the record holds it; it stores nothing (the window
-    // paints, core/painting.h).
+    // by digit (unless it holds a frequency not yet checked), the band (a
+    // change runs the band choice: the working limits and the range box of
+    // the band), the offset, the two tones, the parameters, each as the
+    // record holds it; it stores nothing (the window paints,
+    // core/painting.h).
     void Vfo_Show();
 
 private:
     void Text_Freq_KeyPress(int& key);
     void Text_Freq_Change();
-    void Text_Freq_LostFocus();
     void Combo_Band_Click();
     void Combo_Offset_Click();
     void Combo_Tone_Click(KitList* list, int firstByte);
@@ -66,9 +72,11 @@ private:
     // The frequency check and store: the box's text checked against the
     // working limits and normalised, stored, the band list set from byte 0
     // (a change runs the band choice, nested), then the window's refresh.
-    // A frequency out of range is replaced before the range message shows,
-    // with the focus given back to the box while it stays in this window.
-    void Freq_CheckAndStore();
+    // A frequency out of range is replaced and stored; the range message is
+    // returned, not shown yet.
+    std::optional<Message> Freq_CheckAndStore();
+    // The box emptied, then extended a character at a time.
+    void ShowFreq(const QString& freq);
     // An item, or a text with no item selected.
     static void Show(KitList* list, const VfoShown& shown);
     void ShowTone(KitList* list, int firstByte);
@@ -78,4 +86,6 @@ private:
     std::function<void()> refresh_;
     // Band choices of this frame running, one inside another.
     int bandChoices_ = 0;
+    CheckedBoxes* checks_ = nullptr;
+    int checkIndex_ = -1;
 };

@@ -9,6 +9,7 @@
 #include "link/transfer_engine.h"
 #include "link/ui/editor_link.h"
 #include "link/ui/password_box.h"
+#include "platform/checked_text.h"
 #include "platform/geometry.h"
 #include "platform/mdi_frame.h"
 #include "signalling/two_tone_edit.h"
@@ -135,6 +136,8 @@ frm_2tone::frm_2tone()
         tones->addWidget(box, 1);
         box->onKeyPress = [this, t](int& key) { Text_Tone_KeyPress(t, key); };
         box->onLostFocus = [this, t] { Text_Tone_LostFocus(t); };
+        box->onChange = [this, t] { tones_.changed(t); };
+        tones_.add(CheckedText(box, [this, t] { return Tone_Check(t); }));
     }
 
     ProgressBar1->setRange(0, kFullBar);
@@ -243,8 +246,8 @@ void frm_2tone::Form_Load()
     link_ = &own(std::make_unique<TransferEngine>(TwoToneTransferParams([this] { TwoTone_FromBlocks(); })));
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
     // The main window's whole-image write and ".dat" save commit an open
-    // encode edit as Write and Save do.
-    own(std::make_unique<OpenEditCommit>([this] { return encodeEdit_.commitOpenEdit(); }));
+    // encode edit and the tone boxes as Write and Save do.
+    own(std::make_unique<OpenEditCommit>([this] { return encodeEdit_.commitOpenEdit() && tones_.commit(); }));
     Text_PassWord->setText(kPresetPassword);
 
     // 6, 8. Filling a list runs nothing.
@@ -339,8 +342,9 @@ void frm_2tone::TwoTone_Show()
     // 3.
     for (int r = 1; r <= kTwoToneEntries; ++r)
         decodeCells_.paintRow(r, 0);
-    // 4.
-    Edata_Load(DecEntry);
+    // 4. The entry the boxes show: DecEntry, unless a click on another
+    // entry is checking the boxes' tones before it shows its own.
+    Edata_Load(toneEntry_);
     // 5.
     Combo_Dec_Res_Time->setListIndex(TwoToneOptionItem(TwoToneOption::ResetTime));
     rowsPainted();
@@ -350,19 +354,28 @@ void frm_2tone::ShowImage()
 {
     encodeEdit_.dropIfStale();
     decodeEdit_.dropIfStale();
+    tones_.drop();
     TwoTone_Show();
 }
 
 void frm_2tone::Edata_Load(int x)
 {
+    // A tone typed over the entry shown is checked before another entry
+    // takes the boxes.
+    if (x != toneEntry_) {
+        tones_.commit();
+        tones_.drop();
+        toneEntry_ = x;
+    }
     for (int t = 0; t < kTwoToneTones; ++t)
-        toneBoxes()[t]->setText(TwoToneSetText(x, t));
+        tones_.paint(t, TwoToneSetText(x, t));
 }
 
 void frm_2tone::TwoTone_FromBlocks()
 {
     // The engine has put the received area into the image.
     CloseEditors();
+    tones_.drop();
     TwoTone_Show();
 }
 
@@ -370,6 +383,11 @@ void frm_2tone::TwoTone_FromBlocks()
 
 void frm_2tone::TabStrip1_Click()
 {
+    // A tone not yet checked is checked before its page goes; a refused one
+    // is reported, and the page switches all the same.
+    tones_.commit();
+    if (!isLoaded())
+        return;
     if (TabStrip1->selectedIndex() == kEncodePage) {
         Frame_Decode->hide();
         Frame_Encode->show();
@@ -391,7 +409,7 @@ void frm_2tone::Command_read_Click()
 
 void frm_2tone::Command_Write_Click()
 {
-    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit())
+    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit() || !tones_.commit())
         return;
     link_->startWrite(Text_PassWord->text());
 }
@@ -406,12 +424,13 @@ void frm_2tone::Command_def_Click()
     CloseEditors();
     const RowsReplacement replacing({Area::TwoTone});
     TwoTone_Defaults();
+    tones_.drop();
     TwoTone_Show();
 }
 
 void frm_2tone::Command_save_Click()
 {
-    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit())
+    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit() || !tones_.commit())
         return;
     Windows::LoadForward<Form_save_chann>();
 }
@@ -505,14 +524,15 @@ void frm_2tone::Text_Tone_LostFocus(int t)
     // The focus also leaves as the window goes: nothing is stored then.
     if (!isLoaded())
         return;
-    KitText* box = toneBoxes()[t];
-    const std::optional<Message> refused = TwoTone_ToneCommit(DecEntry, t, box->text());
+    tones_.leave(t);
+}
+
+std::optional<Message> frm_2tone::Tone_Check(int t)
+{
+    const std::optional<Message> refused = TwoTone_ToneCommit(toneEntry_, t, toneBoxes()[t]->text());
+    // The box shows what the tone set now holds: nothing after a refusal.
     TwoTone_Show();
-    if (refused) {
-        // The box shows nothing now; the user is back in it.
-        box->returnFocusAfterRefusal();
-        ShowMessage(*refused);
-    }
+    return refused;
 }
 
 void frm_2tone::CloseEditors()

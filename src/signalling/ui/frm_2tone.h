@@ -20,8 +20,13 @@
 //   item it opens on is no choice.
 // - A tone box stores when it loses the focus, which every button, the tab
 //   strip and the grids take when clicked, and only a text that differs
-//   from what the tone set holds: a box only passed through keeps its bytes,
-//   whatever tone they show.
+//   from what it showed of the tone set: a box only passed through keeps
+//   its bytes, whatever tone they show. A text that reached a box without
+//   the focus (a paste from its menu, a drop, a screen reader) is checked
+//   as well before anything stores or sends it: when any tone box is left,
+//   at a page switch, before the boxes show another entry, and before
+//   Write, Save and the main window's whole-image write or ".dat" save
+//   (core/box_leave.h). A painting keeps such a text until then.
 // - Default and a completed read close both in-cell editors without
 //   storing: what they held belongs to contents that are gone. So does
 //   something else (a ".dat" file, a whole-image read) that replaces the
@@ -37,6 +42,7 @@
 // (a click on a row number shows that entry's tone set): the grid never
 // blanks a row that the image still holds and Write still sends.
 
+#include "core/box_leave.h"
 #include "platform/cell_edit_session.h"
 #include "platform/kit_button.h"
 #include "platform/kit_grid.h"
@@ -150,6 +156,9 @@ private:
     // Tone boxes A..D (tone t = 0..3).
     void Text_Tone_KeyPress(int t, int& key);
     void Text_Tone_LostFocus(int t);
+    // The commit of tone t of the entry the boxes show, then the area
+    // painted. Returns the range message, not shown yet.
+    std::optional<Message> Tone_Check(int t);
 
     // Both in-cell editors closed without storing.
     void CloseEditors();
@@ -163,6 +172,10 @@ private:
     QWidget* const linkPanel_;  // the buttons, the password and the progress
     TransferEngine* link_ = nullptr;
     int DecEntry = 0;
+    // The decode entry whose tone set the tone boxes show, and the boxes'
+    // edits not yet checked.
+    int toneEntry_ = 0;
+    CheckedBoxes tones_;
     TwoToneEncodeCells encodeCells_;
     TwoToneDecodeCells decodeCells_;
     CellEditSession encodeEdit_;
