@@ -19,14 +19,11 @@ CellEditSession::CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* tex
         text_->setTabStop(false);
         grid_->nameEditor(*text_);
         text_->hide();
-        text_->onChange = [this] { textChanged(); };
     }
     if (list_ != nullptr) {
         list_->setTabStop(false);
         list_->setCellEditor();
         list_->hide();
-        list_->onClick = [this] { listChosen(); };
-        list_->onChange = [this] { listChanged(); };
     }
 }
 

@@ -25,9 +25,12 @@
 // - After every store the row shows what the image holds.
 // - drop(), dropIfStale(): the editor goes and stores nothing.
 //
-// The session sets the editors' change and choice handlers itself; the
-// window keeps the grid's handlers and the editors' key filters, and calls
-// the session from them.
+// The window keeps the handlers of its grid and its editors, under their
+// own names, and calls the session from them: the grid's click (open), its
+// leave of a cell (leave) and its scroll (hideEditors); the text box's
+// change (textChanged); the list's choice (listChosen) and the change of an
+// editable list's text (listChanged). The editors' key filters are the
+// window's own.
 
 #include "core/cell_policy.h"
 #include "core/open_cell.h"
@@ -74,6 +77,16 @@ public:
     // the text box is emptied and stays open, nothing typed into it yet.
     void restart();
 
+    // The editors' events.
+    // The text box's text changed, whoever changed it: the cell is touched,
+    // and a policy that stores as typed stores it.
+    void textChanged();
+    // An item was chosen from the list: stored at once.
+    void listChosen();
+    // The text of an editable list changed other than by a choice: typing
+    // into a list that takes none is undone.
+    void listChanged();
+
     bool isOpen() const { return open_.isOpen(); }
     bool isOpen(int row, int col) const { return open_.isOpen(row, col); }
     int row() const { return open_.row(); }
@@ -90,9 +103,6 @@ public:
     void recordsEdited() { open_.recordsEdited(); }
 
 private:
-    void textChanged();
-    void listChosen();
-    void listChanged();
     // Lays the open editor over the current cell and gives it the focus.
     void place();
     // The editors hidden and emptied, the cell closed.

@@ -104,9 +104,9 @@ QStringList TwoToneDecItems(int c);
 // 4..254, alert 1..16), or none (-1) for a value no item shows, an erased
 // one among them.
 int TwoToneDecOpeningItem(int r, int c, const MemoryImage& image = Edata);
-// Combo_Decode_Click's store of a choice: the item's index (pairs,
-// responses) or its number, index + 1 (alerts), into row 735 + r, byte
-// c - 1; nothing outside the decode cells or for an item the column does not
-// have. (The item the list opens on is no choice: storing it would turn a
-// response shown as "0.None" into 0.)
+// The store of a choice in the decode list (Combo_Decode_Click): the item's
+// index (pairs, responses) or its number, index + 1 (alerts), into row
+// 735 + r, byte c - 1; nothing outside the decode cells or for an item the
+// column does not have. (The item the list opens on is no choice: storing
+// it would turn a response shown as "0.None" into 0.)
 void TwoTone_StoreDecodeChoice(int r, int c, int item, MemoryImage& image = Edata);

@@ -138,6 +138,12 @@ std::unique_ptr<GridUnderTest> Build(Grid kind)
     };
     grid->onLeaveCell = [session] { session->leave(); };
     grid->onScroll = [session] { session->hideEditors(); };
+    if (g->text != nullptr)
+        g->text->onChange = [session] { session->textChanged(); };
+    if (g->list != nullptr) {
+        g->list->onClick = [session] { session->listChosen(); };
+        g->list->onChange = [session] { session->listChanged(); };
+    }
     for (int r = 1; r < rows; ++r)
         g->policy->paintRow(r, 0);
     return g;

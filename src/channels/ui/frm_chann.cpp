@@ -89,7 +89,10 @@ frm_chann::frm_chann()
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
     MSF_Chann->onScroll = [this] { MSF_Chann_Scroll(); };
+    Combo_edit->onClick = [this] { Combo_edit_Click(); };
+    Combo_edit->onChange = [this] { Combo_edit_Change(); };
     Combo_edit->onKeyPress = [this](int& key) { Combo_edit_KeyPress(key); };
+    Text_Edit->onChange = [this] { Text_Edit_Change(); };
     Text_Edit->onKeyPress = [this](int& key) { Text_Edit_KeyPress(key); };
     SetUpPasswordBox(*Text_PassWord);
     Command_open->onClick = [this] { Command_open_Click(); };
@@ -306,6 +309,21 @@ void frm_chann::MSF_Chann_Click()
 void frm_chann::Cell_Edit()
 {
     edit_.open();
+}
+
+void frm_chann::Combo_edit_Click()
+{
+    edit_.listChosen();
+}
+
+void frm_chann::Combo_edit_Change()
+{
+    edit_.listChanged();
+}
+
+void frm_chann::Text_Edit_Change()
+{
+    edit_.textChanged();
 }
 
 void frm_chann::Combo_edit_KeyPress(int& key)

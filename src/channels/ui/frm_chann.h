@@ -81,9 +81,13 @@ private:
     void MSF_Chann_Scroll();
     // Opens the editor of the current cell's column over it.
     void Cell_Edit();
-    // The editors' keys: the tone columns' filter; Enter moves on (the list
-    // from columns 4..14; the text box prepares the RX or TX cell first).
+    // The editors' events. Keys: the tone columns' filter; Enter moves on
+    // (the list from columns 4..14; the text box prepares the RX or TX cell
+    // first).
+    void Combo_edit_Click();
+    void Combo_edit_Change();
     void Combo_edit_KeyPress(int& key);
+    void Text_Edit_Change();
     void Text_Edit_KeyPress(int& key);
 
     // After a read: every row redrawn from the image, then the received names;

@@ -89,6 +89,7 @@ frm_FM::frm_FM()
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
     MSF_Chann->onScroll = [this] { MSF_Chann_Scroll(); };
+    Text_Edit->onChange = [this] { Text_Edit_Change(); };
     SetUpPasswordBox(*Text_PassWord);
     Command_read->onClick = [this] { Command_read_Click(); };
     Command_Write->onClick = [this] { Command_Write_Click(); };
@@ -269,6 +270,11 @@ void frm_FM::MSF_Chann_Click()
 void frm_FM::Cell_Edit()
 {
     edit_.open();
+}
+
+void frm_FM::Text_Edit_Change()
+{
+    edit_.textChanged();
 }
 
 void frm_FM::MSF_Chann_LeaveCell()

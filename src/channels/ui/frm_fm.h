@@ -67,6 +67,7 @@ private:
     void MSF_Chann_Scroll();
     // Opens the editor over the current cell of a preset's frequency or name.
     void Cell_Edit();
+    void Text_Edit_Change();
 
     // After a read: every row redrawn; an editor left open is dropped, its
     // preset having been replaced.

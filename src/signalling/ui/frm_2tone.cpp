@@ -166,8 +166,11 @@ frm_2tone::frm_2tone()
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
     MSF_Encode->onLeaveCell = [this] { MSF_Encode_LeaveCell(); };
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
+    Text_Encode->onChange = [this] { Text_Encode_Change(); };
     MSF_Decode->onClick = [this] { MSF_Decode_Click(); };
     MSF_Decode->onLeaveCell = [this] { MSF_Decode_LeaveCell(); };
+    Combo_Decode->onClick = [this] { Combo_Decode_Click(); };
+    Combo_Decode->onChange = [this] { Combo_Decode_Change(); };
     Command_read->onClick = [this] { Command_read_Click(); };
     Command_Write->onClick = [this] { Command_Write_Click(); };
     Command_def->onClick = [this] { Command_def_Click(); };
@@ -478,6 +481,11 @@ void frm_2tone::Text_Encode_KeyPress(int& key)
     key = TwoToneEncodeKey(key);
 }
 
+void frm_2tone::Text_Encode_Change()
+{
+    encodeEdit_.textChanged();
+}
+
 void frm_2tone::MSF_Encode_LeaveCell()
 {
     encodeEdit_.leave();
@@ -505,6 +513,16 @@ void frm_2tone::Cell_EditDecode()
     Edata_Load(DecEntry);
     // 4..6. The list opens on the item the cell shows, if any: no choice.
     decodeEdit_.open();
+}
+
+void frm_2tone::Combo_Decode_Click()
+{
+    decodeEdit_.listChosen();
+}
+
+void frm_2tone::Combo_Decode_Change()
+{
+    decodeEdit_.listChanged();
 }
 
 void frm_2tone::MSF_Decode_LeaveCell()

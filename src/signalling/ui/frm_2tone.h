@@ -146,11 +146,14 @@ private:
     void MSF_Encode_Click();
     void Cell_EditEncode();
     void Text_Encode_KeyPress(int& key);
+    void Text_Encode_Change();
     void MSF_Encode_LeaveCell();
 
     // Decode grid and its list (decodeEdit_).
     void MSF_Decode_Click();
     void Cell_EditDecode();
+    void Combo_Decode_Click();
+    void Combo_Decode_Change();
     void MSF_Decode_LeaveCell();
 
     // Tone boxes A..D (tone t = 0..3).

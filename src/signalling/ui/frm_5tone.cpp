@@ -234,6 +234,7 @@ frm_5tone::frm_5tone()
 
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
+    Combo_edit->onClick = [this] { Combo_edit_Click(); };
     Combo_stxh->onClick = [this] { Combo_stxh_Click(); };
 
     const std::array<int, kDelayLists> delayBytes{FiveToneOptByte::Delay1, FiveToneOptByte::Delay2,
@@ -253,7 +254,9 @@ frm_5tone::frm_5tone()
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
     MSF_Encode->onLeaveCell = [this] { MSF_Encode_LeaveCell(); };
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
+    Text_Encode->onChange = [this] { Text_Encode_Change(); };
     Text_Encode->onLostFocus = [this] { Text_Encode_LostFocus(); };
+    Combo_Encode->onClick = [this] { Combo_Encode_Click(); };
 }
 
 std::array<KitList*, frm_5tone::kDelayLists> frm_5tone::delayLists() const
@@ -539,6 +542,7 @@ void frm_5tone::MSF_Chann_Click()
         Combo_stxh->setListIndex(r - 1);  // shows its tones (Combo_stxh_Click)
     if (r >= 1)
         FiveTone_EditStdCell();
+    // A click on the name title (which moves no cell) closes the list too.
     if (c == FiveToneStdCol::Name)
         stdEdit_.drop();
 }
@@ -548,6 +552,11 @@ void frm_5tone::FiveTone_EditStdCell()
     // The click made the cell current; the list opens showing its text with
     // no item selected, so opening stores nothing.
     stdEdit_.open();
+}
+
+void frm_5tone::Combo_edit_Click()
+{
+    stdEdit_.listChosen();
 }
 
 void frm_5tone::MSF_Chann_LeaveCell()
@@ -599,6 +608,16 @@ void frm_5tone::FiveTone_EditEncCell()
 void frm_5tone::Text_Encode_KeyPress(int& key)
 {
     key = FiveToneEncodeKey(key, Text_Encode->text());
+}
+
+void frm_5tone::Text_Encode_Change()
+{
+    encodeEdit_.textChanged();
+}
+
+void frm_5tone::Combo_Encode_Click()
+{
+    encodeEdit_.listChosen();
 }
 
 void frm_5tone::Text_Encode_LostFocus()

@@ -152,6 +152,7 @@ private:
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void FiveTone_EditStdCell();
+    void Combo_edit_Click();
     void Combo_stxh_Click();
 
     // The option controls.
@@ -168,8 +169,10 @@ private:
     void MSF_Encode_LeaveCell();
     void FiveTone_EditEncCell();
     void Text_Encode_KeyPress(int& key);
+    void Text_Encode_Change();
     // The window paints itself.
     void Text_Encode_LostFocus();
+    void Combo_Encode_Click();
 
     // ProgressBar1 and Label_tr_count show what the transfer reports.
     void ShowLinkDisplay();
