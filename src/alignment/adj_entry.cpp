@@ -27,17 +27,12 @@ bool AllDigits(const QString& text)
 }
 
 // The box of `limit` shows the limit row 9 holds.
-bool ShowsRow9(AdjLimit limit, const AdjLimitTexts& texts, const AdjTable& table)
+// Row 9 := the limit `mhz`, rounded to whole MHz (a half to the even one)
+// and split into its hundreds, tens and units. A value outside 0..999 has no
+// three digits: its cells keep what they hold.
+void StoreLimit(AdjLimit limit, double mhz, AdjTable& table)
 {
-    return BoxShowsHeld(texts[static_cast<std::size_t>(limit)], AdjLimitText(limit, table));
-}
-
-// Row 9 := the limit of the box of `limit`, rounded to whole MHz (a half to
-// the even one) and split into its hundreds, tens and units. A value outside
-// 0..999 has no three digits: its cells keep what they hold.
-void StoreLimit(AdjLimit limit, const AdjLimitTexts& texts, AdjTable& table)
-{
-    const double value = RoundHalfEven(NumericValue(texts[static_cast<std::size_t>(limit)]));
+    const double value = RoundHalfEven(mhz);
     if (!(value >= 0 && value <= kLargestLimit))
         return;
     const int v = static_cast<int>(value);
@@ -75,29 +70,31 @@ bool AdjLimitKeyAccepted(const QString& boxText)
     return TrimBlanks(boxText).size() <= kLimitKeyLength;
 }
 
-std::optional<AdjLimitRefusal> Adj_LimitLeave(AdjLimit limit, const AdjLimitTexts& texts, AdjBandBounds bounds,
+std::optional<AdjLimitRefusal> Adj_LimitLeave(AdjLimit limit, const QString& text, AdjBandBounds bounds,
                                               bool transferBusy, AdjTable& table)
 {
-    if (ShowsRow9(limit, texts, table))
-        return std::nullopt;
     const QString stored = AdjLimitText(limit, table);
+    if (BoxShowsHeld(text, stored))
+        return std::nullopt;
     if (transferBusy)
         return AdjLimitRefusal{LinkText::Busy(), stored};
-    const int band = AdjLimitBand(limit);
-    const double lower = NumericValue(texts[static_cast<std::size_t>(2 * band)]);
-    const double upper = NumericValue(texts[static_cast<std::size_t>(2 * band + 1)]);
+    // The other limit of the band as row 9 holds it: the one this limit is
+    // stored beside, whatever its box shows not yet checked.
+    const auto other = static_cast<AdjLimit>(static_cast<int>(limit) ^ 1);
+    const double value = NumericValue(text);
+    const double beside = NumericValue(AdjLimitText(other, table));
     if (AdjLimitIsLower(limit)) {
-        if (lower < bounds.min)
+        if (value < bounds.min)
             return AdjLimitRefusal{AdjEntryText::LowerBelowBand(), stored};
-        if (upper < lower)
+        if (beside < value)
             return AdjLimitRefusal{AdjEntryText::LowerAboveUpper(), stored};
     } else {
-        if (upper > bounds.max)
+        if (value > bounds.max)
             return AdjLimitRefusal{AdjEntryText::UpperAboveBand(), stored};
-        if (lower > upper)
+        if (beside > value)
             return AdjLimitRefusal{AdjEntryText::UpperBelowLower(), stored};
     }
-    StoreLimit(limit, texts, table);
+    StoreLimit(limit, value, table);
     return std::nullopt;
 }
 

@@ -31,9 +31,6 @@ std::optional<AdjPointOutcome> Adj_PointEntry(AdjBox box, int index, int page, c
 // (blanks at either end not counted) every key is dropped, Backspace too.
 bool AdjLimitKeyAccepted(const QString& boxText);
 
-// The texts of the four limit boxes, in the order of kAdjLimits.
-using AdjLimitTexts = std::array<QString, 4>;
-
 // A limit refused when its box lost the focus: the message, and what the
 // box shows again, the limit that row 9 holds.
 struct AdjLimitRefusal {
@@ -41,25 +38,26 @@ struct AdjLimitRefusal {
     QString resetText;
 };
 
-// The check and store of the limit box of `limit` (core/box_leave.h: run
-// for a box whose text differs from what it showed of row 9, when it is
-// left, at a page switch and before Write):
+// The check and store of the limit box of `limit` showing `text`
+// (core/box_leave.h: run for a box whose text differs from what it showed of
+// row 9, when it is left, at a page switch and before Write):
 // - a box that shows the limit row 9 holds has nothing to check: it passes
 //   and stores nothing, whatever the limit (a read may bring any);
 // - while the window's transfer is busy, a box showing another value is
 //   refused as busy;
-// - a lower limit below its band's lowest or above the upper limit's box,
-//   an upper limit above the band's highest or below the lower limit's box,
-//   is refused;
+// - a lower limit below its band's lowest or above the band's upper limit,
+//   an upper limit above the band's highest or below the band's lower
+//   limit, is refused: the other limit is the one row 9 holds, which this
+//   one is stored beside (the other box may show a text not yet checked,
+//   which may yet be refused);
 // - otherwise the box's value is stored, rounded to whole MHz (a half to
 //   the even one) and split into its hundreds, tens and units; a value
 //   outside 0..999 has no three digits and its cells keep what they hold.
-//   Only this box is stored: another box's text is stored when it is
-//   checked itself. The box then shows what row 9 holds.
+//   Only this box is stored. The box then shows what row 9 holds.
 // A refused box shows row 9's limit again, never the band's bound, and
 // nothing is stored: a limit reaches row 9 only when the user typed it and
 // it passed, or when Default or a read put it there.
-std::optional<AdjLimitRefusal> Adj_LimitLeave(AdjLimit limit, const AdjLimitTexts& texts, AdjBandBounds bounds,
+std::optional<AdjLimitRefusal> Adj_LimitLeave(AdjLimit limit, const QString& text, AdjBandBounds bounds,
                                               bool transferBusy, AdjTable& table = AdjData);
 
 namespace AdjEntryText {

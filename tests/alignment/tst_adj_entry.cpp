@@ -183,7 +183,16 @@ void TestAdjEntry::limit_leave_data()
     QTest::newRow("H1: upper limit above the band, row 9's limit shown again, not the band's top")
         << "" << false << AdjLimit::UhfHigh << QStringList{" 130", " 179", " 400", "530"} << kH1 << " 480" << untouched;
     QTest::newRow("H2: upper limit below the lower (its text is L2's)")
-        << "" << false << AdjLimit::VhfHigh << QStringList{"160", "150", " 400", " 480"} << kL2 << " 179" << untouched;
+        << "1 6 0 1 7 9 4 0 0 4 8 0" << false << AdjLimit::VhfHigh << QStringList{" 160", "150", " 400", " 480"} << kL2
+        << " 179"
+        << "1 6 0 1 7 9 4 0 0 4 8 0";
+    // The other box shows a text not yet checked (a screen reader set it):
+    // the limit is held to the one row 9 holds, which it is stored beside.
+    QTest::newRow("L2 against row 9's upper, not the upper box's text not yet checked")
+        << "" << false << AdjLimit::VhfLow << QStringList{"500", "600", " 400", " 480"} << kL2 << " 130" << untouched;
+    QTest::newRow("H2 against row 9's lower, not the lower box's text not yet checked")
+        << "" << false << AdjLimit::UhfHigh << QStringList{" 130", " 179", "300", "420"} << "" << ""
+        << "1 3 0 1 7 9 4 0 0 4 2 0";
     QTest::newRow("L2: lower limit above the upper")
         << "" << false << AdjLimit::UhfLow << QStringList{" 130", " 179", "490", " 480"} << kL2 << " 400" << untouched;
     QTest::newRow("refused after an erased read: the erased limit shown again")
@@ -251,10 +260,9 @@ void TestAdjEntry::limit_leave()
         table(AdjLimitRow, c) = static_cast<std::int16_t>(before.at(c));
     table(AdjLimitRow, 12) = 7;
     table(AdjLimitRow, 16) = 0x5A;
-    const AdjLimitTexts boxes{texts[0], texts[1], texts[2], texts[3]};
-
     const std::optional<AdjLimitRefusal> refusal =
-        Adj_LimitLeave(limit, boxes, kAdjBandBounds[static_cast<std::size_t>(AdjLimitBand(limit))], busy, table);
+        Adj_LimitLeave(limit, texts.at(static_cast<int>(limit)),
+                       kAdjBandBounds[static_cast<std::size_t>(AdjLimitBand(limit))], busy, table);
     QCOMPARE(refusal.has_value(), !message.isEmpty());
     if (refusal) {
         QCOMPARE(refusal->message.text.text(), message);
@@ -271,13 +279,11 @@ void TestAdjEntry::limit_leave()
 void TestAdjEntry::erased_limit_shown_as_28305_keeps_its_cells_when_another_limit_is_stored()
 {
     // A read of erased bytes: the UHF upper limit's cells hold 0xFF and its
-    // box shows " 28305"; a valid edit of another limit stores all four.
+    // box shows " 28305"; a valid edit of another limit leaves its cells.
     AdjTable table = StartupTable();
     for (int c = 9; c <= 11; ++c)
         table(AdjLimitRow, c) = 0xFF;
-    const AdjLimitTexts boxes{QStringLiteral("136"), QStringLiteral(" 179"), QStringLiteral(" 400"),
-                              QStringLiteral(" 28305")};
-    QVERIFY(!Adj_LimitLeave(AdjLimit::VhfLow, boxes, kAdjBandBounds[kAdjVhf], false, table));
+    QVERIFY(!Adj_LimitLeave(AdjLimit::VhfLow, QStringLiteral("136"), kAdjBandBounds[kAdjVhf], false, table));
     QCOMPARE(AdjCells(table, AdjLimitRow, 0, 12), (Bytes{1, 3, 6, 1, 7, 9, 4, 0, 0, 0xFF, 0xFF, 0xFF}));
 }
 

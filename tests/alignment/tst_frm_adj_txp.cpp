@@ -495,7 +495,16 @@ void TestFrmAdjTxp::limit_left_out_of_its_band_is_refused_data()
                         << "Receive frequency of upper limit can't more than the highest of work frequency. "
                         << "Operate Prompt"
                         << " 480";
-    QTest::newRow("H2 in Chinese") << 1 << 1 << QStringList{"160", "150", "", ""} << "上限频率不可小于该频段下限频率"
+    // Held to the upper limit row 9 holds, not to the upper box's text that
+    // a screen reader set and nothing has checked yet (600: it would be
+    // refused, and the pair stored would be 500..179).
+    QTest::newRow("L2 beside an upper box not yet checked")
+        << 0 << 0 << QStringList{"500", "600", "", ""}
+        << "Receive frequency of lower limit can't more than receive frequency of upper limit."
+        << "Operate Prompt"
+        << " 130";
+    // Below the lower limit row 9 holds.
+    QTest::newRow("H2 in Chinese") << 1 << 1 << QStringList{"", "120", "", ""} << "上限频率不可小于该频段下限频率"
                                    << "操作提示"
                                    << " 179";
 }

@@ -658,12 +658,9 @@ void frm_Adj_Txp::Limit_Change(AdjLimit limit)
 
 std::optional<Message> frm_Adj_Txp::Limit_Check(AdjLimit limit)
 {
-    AdjLimitTexts texts;
-    for (const AdjLimit each : kAdjLimits)
-        texts[static_cast<std::size_t>(each)] = LimitBox(each)->text();
     const auto band = static_cast<std::size_t>(AdjLimitBand(limit));
     const std::optional<AdjLimitRefusal> refusal =
-        Adj_LimitLeave(limit, texts, {FreqMin[band], FreqMax[band]}, link_ != nullptr && link_->busy());
+        Adj_LimitLeave(limit, LimitBox(limit)->text(), {FreqMin[band], FreqMax[band]}, link_ != nullptr && link_->busy());
     const int box = static_cast<int>(limit);
     if (refusal) {
         limits_.paint(box, refusal->resetText);
