@@ -36,12 +36,12 @@ template <class T> Wiring Wired()
 
 bool TransferRuns(const WholeImageDialog& dialog)
 {
-    return dialog.transfer().busy();
+    return dialog.transfer().underWay();
 }
 
 bool TransferRuns(const Form_Write_PassWord& dialog)
 {
-    return dialog.link().busy();
+    return dialog.link().underWay();
 }
 
 // A dialog with a transfer of its own, opened fresh from the menus.

@@ -71,6 +71,8 @@ public:
     bool Reading() const { return false; }
     // The exchange runs, or waits to report that the radio did not answer.
     bool busy() const { return writing_ || stage_ == Stage::FailureDelay; }
+    // The change has not ended yet (link/transfer_engine.h: underWay).
+    bool underWay() const { return busy(); }
     using LinkControls::closePort;
     using LinkControls::portOpen;
     // Ends whatever runs (the dialog unloads): timers stop, the port closes,

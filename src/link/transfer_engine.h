@@ -196,6 +196,11 @@ public:
     // read's delays give way to a new Read or Write: its failure changes
     // nothing.
     bool busy() const { return writing_ || reading_ || writeWaiting(); }
+    // A transfer has not ended yet: it is busy(), or a read waits in a retry
+    // delay, for its next attempt or for the report of its failure. Closing
+    // its window ends it with a warning; choosing its dialog again brings
+    // the dialog forward: it never ends without a word.
+    bool underWay() const { return busy() || stage_ == Stage::RetryDelay; }
     using LinkControls::portOpen;
 
     // What ProgressBar1 and Label_tr_count show.

@@ -85,11 +85,12 @@ void StartDialog(Window* window, Dialog dialog)
         static_cast<Form_Write_PassWord*>(window)->Command_Write->click();
 }
 
+// The dialog's transfer has not ended (a read waiting to retry included).
 bool DialogBusy(const Window* window, Dialog dialog)
 {
     if (dialog == Dialog::PassWord)
-        return static_cast<const Form_Write_PassWord*>(window)->link().busy();
-    return static_cast<const WholeImageDialog*>(window)->transfer().busy();
+        return static_cast<const Form_Write_PassWord*>(window)->link().underWay();
+    return static_cast<const WholeImageDialog*>(window)->transfer().underWay();
 }
 
 }  // namespace
@@ -120,6 +121,7 @@ private slots:
 
     void opening_again_mid_transfer_ended_it_without_a_word_data();
     void opening_again_mid_transfer_ended_it_without_a_word();
+    void opening_again_a_read_waiting_to_retry_ended_it_without_a_word();
     void closing_by_the_frame_mid_transfer_ended_it_without_a_word_data();
     void closing_by_the_frame_mid_transfer_ended_it_without_a_word();
     void toolbarOpensFreshInstances();
@@ -628,11 +630,30 @@ void TestCommDialogs::opening_again_mid_transfer_ended_it_without_a_word()
     QVERIFY(FindDialog(dialog) != running.data());
 }
 
+void TestCommDialogs::opening_again_a_read_waiting_to_retry_ended_it_without_a_word()
+{
+    // A read whose attempt went unanswered waits to start again: chosen
+    // again, its dialog comes forward and the read goes on to its end.
+    radio_->addFault(Fault::Silent, ReplyKind::Any, 0, RadioSimulator::kForever);
+    MenuItem(*main_, Dialog::Read)->trigger();
+    QPointer<Window> running = FindDialog(Dialog::Read);
+    StartDialog(running, Dialog::Read);
+    clock_->advance(2500);
+    QVERIFY(!ports_->isOpen(kPort));
+    QVERIFY(!static_cast<WholeImageDialog*>(running.data())->transfer().busy());
+    MenuItem(*main_, Dialog::Read)->trigger();
+    QCOMPARE(FindDialog(Dialog::Read), running.data());
+    QVERIFY(clock_->advanceUntil([&] { return recorder_->count() > 0; }, kLongEnough));
+    QVERIFY(LinkOpens(*radio_) > 1);
+    QCOMPARE(recorder_->takeAll().size(), 1);
+}
+
 void TestCommDialogs::closing_by_the_frame_mid_transfer_ended_it_without_a_word_data()
 {
     QTest::addColumn<Dialog>("dialog");
-    QTest::addColumn<bool>("silentRadio");  // closed in the wait before the failure message
+    QTest::addColumn<bool>("silentRadio");  // closed in a wait before a retry or the failure message
     QTest::newRow("Read") << Dialog::Read << false;
+    QTest::newRow("Read, waiting to retry") << Dialog::Read << true;
     QTest::newRow("Write") << Dialog::Write << false;
     QTest::newRow("Write, before its failure message") << Dialog::Write << true;
     QTest::newRow("PassWord") << Dialog::PassWord << false;
@@ -650,7 +671,8 @@ void TestCommDialogs::closing_by_the_frame_mid_transfer_ended_it_without_a_word(
     QPointer<Window> running = FindDialog(dialog);
     StartDialog(running, dialog);
     if (silentRadio) {
-        // Past the reply time-out, inside the 5000 ms before the message.
+        // Past the reply time-out, inside the wait before the next attempt
+        // (a read) or the message.
         clock_->advance(2500);
         QVERIFY(!ports_->isOpen(kPort));
     } else {

@@ -28,7 +28,7 @@ template <class Link> void EndWithTheWindow(Link* link)
 {
     if (link == nullptr)
         return;
-    if (link->busy()) {
+    if (link->underWay()) {
         link->abandon();
         ShowMessage(LinkText::UnloadWhileBusy());
         return;

@@ -18,9 +18,9 @@ void ShowLinkDisplay(const TransferEngine& link, QProgressBar* bar, QLabel* labe
 // window goes.
 bool CloseLink(TransferEngine& link, const Message& refusal);
 
-// Form_Unload, which cannot cancel: a running transfer ends with the window,
-// stopped before the warning so that nothing of it runs while the box is
-// open; otherwise the port is closed. Nothing when the window's load made no
+// Form_Unload, which cannot cancel: a transfer under way (a read waiting to
+// retry too) ends with the window, stopped before the warning so that
+// nothing of it runs while the box is open; otherwise the port is closed. Nothing when the window's load made no
 // transfer. The whole-image dialogs and the password dialog end theirs the
 // same way.
 void UnloadLink(TransferEngine* link);
