@@ -69,6 +69,8 @@ private slots:
     void band_bytes_that_are_no_digits_are_no_limits_data();
     void band_bytes_that_are_no_digits_are_no_limits();
     void refused_ani_typed_again_is_checked_and_sent_by_a_write_from_code();
+    void ani_closed_with_its_window_unchecked_went_out_refused_data();
+    void ani_closed_with_its_window_unchecked_went_out_refused();
 
 private:
     bool runUntil(const std::function<bool()>& done) { return clock_->advanceUntil(done, kLongEnough); }
@@ -409,6 +411,39 @@ void TestFrmOptionLink::refused_ani_typed_again_is_checked_and_sent_by_a_write_f
     QVERIFY(runToEnd());
     QCOMPARE(recorder_->takeTexts(), QStringList{kWriteDone});
     QCOMPARE(RadioRow(*radio_, kAniRow).first(4), (Bytes{1, 2, 3, 0xFF}));
+}
+
+void TestFrmOptionLink::ani_closed_with_its_window_unchecked_went_out_refused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("refused: put back") << "12" << false;
+    QTest::newRow("passing: kept") << "123" << true;
+}
+
+// The ANI box stores every change; closed by its frame before the ANI was
+// checked, the window can no longer stop a Write for it: a refused ANI goes
+// with the window (it used to stay in the image and go out with the
+// whole-image write), a passing one stays.
+void TestFrmOptionLink::ani_closed_with_its_window_unchecked_went_out_refused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, kept);
+    QVERIFY(KitDriver::ShowActive(frame_));
+    const MemoryImage::Row before = Edata.row(kAniRow);
+    KitText* ani = window_->Text_ANI;
+    QTest::mouseClick(ani->findChild<QLineEdit*>(), Qt::LeftButton);
+    ani->findChild<QLineEdit*>()->clear();
+    KitDriver::TypeText(ani, typed);
+    QVERIFY(Edata.row(kAniRow) != before);
+    window_->frameWidget()->close();
+    QCOMPARE(Windows::Find<frm_option>(), nullptr);
+    QCOMPARE(recorder_->count(), 0);
+    if (kept)
+        QCOMPARE(RowBytes(Edata, kAniRow).first(4), (Bytes{1, 2, 3, 0xFF}));
+    else
+        QVERIFY(Edata.row(kAniRow) == before);
+    window_ = nullptr;
 }
 
 QTEST_MAIN(TestFrmOptionLink)

@@ -269,6 +269,12 @@ void frm_option::Form_Unload()
     for (KitText* box : {Text_PON_MSG_U, Text_PON_MSG_D, Text_ANI, Text_PttId_Begin, Text_PttId_End, Frame_A->Text_Freq,
                          Frame_B->Text_Freq})
         box->onLostFocus = nullptr;
+    // An ANI that its check refuses is in the image already (the box
+    // stores every change): closed with the window, which can no longer
+    // stop a Write or a Save for it, it goes, and the ANI is what the box
+    // last showed of the image.
+    if (AniCheck(Text_ANI->text(), aniPainted_))
+        Edata.row(kAniRow) = aniHeld_;
     UnloadLink(link_);
 }
 
@@ -309,6 +315,7 @@ void frm_option::Opt_ShowImage()
     checks_.drop();
     Opt_Show();
     aniPainted_ = Text_ANI->text();
+    aniHeld_ = Edata.row(kAniRow);
     checks_.painted(aniCheck_);
 }
 
@@ -433,6 +440,7 @@ std::optional<Message> frm_option::Text_ANI_Check()
     if (std::optional<Message> message = AniCheck(Text_ANI->text(), aniPainted_))
         return message;
     Text_Code_LostFocus(kAniRow, Text_ANI);
+    aniHeld_ = Edata.row(kAniRow);
     return std::nullopt;
 }
 

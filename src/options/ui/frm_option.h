@@ -134,6 +134,10 @@ private:
     // What Text_ANI showed when the window last painted contents from
     // outside (Opt_ShowImage).
     QString aniPainted_;
+    // The ANI's bytes then, or when it last passed its check: an ANI
+    // refused, which the box stores as it changes, is put back to them when
+    // the window closes.
+    MemoryImage::Row aniHeld_{};
     // The ANI and the two VFO frequency boxes: each checks a text that
     // differs from what it last showed of the image before anything stores
     // or sends it (the ANI stores at every change and is checked before the
