@@ -91,7 +91,6 @@ public:
     bool isOpen(int row, int col) const { return open_.isOpen(row, col); }
     int row() const { return open_.row(); }
     int col() const { return open_.col(); }
-    CellEditor editor() const { return editor_; }
     bool touched() const { return open_.touched(); }
 
     // The text box's text. setText is a change as typing is (it touches
