@@ -44,6 +44,15 @@ void CheckedBoxes::changed(int i)
         refusedAtLeave_ = -1;
 }
 
+void CheckedBoxes::closeWithWindow()
+{
+    for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
+        const Box& box = boxes_[static_cast<std::size_t>(i)];
+        if (box.closedWithWindow && holdsEdit(i))
+            box.closedWithWindow();
+    }
+}
+
 std::optional<Message> CheckedBoxes::checkBox(int i, bool always)
 {
     if (!always && !holdsEdit(i))

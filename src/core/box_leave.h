@@ -57,6 +57,10 @@ public:
         std::function<std::optional<Message>()> check;  // checks and stores the text (message not shown yet)
         std::function<void()> returnFocusAfterRefusal;  // after a refusal at a leave
         std::function<bool()> hasFocus;                 // the box holds the focus
+        // What becomes of an edit not yet checked when the window closes:
+        // none is stored (nothing runs), unless the box says otherwise (a
+        // box that stores every change puts back what it held).
+        std::function<void()> closedWithWindow = nullptr;
     };
 
     // Adds a box; returns its index, in the order the round checks them.
@@ -90,6 +94,10 @@ public:
     // leave was refused and the focus is back in it: that press was turned
     // away with the message of its leave.
     bool commit();
+
+    // The window closes: each box that holds an edit not yet checked does
+    // what it does with one then (closedWithWindow); no message shows.
+    void closeWithWindow();
 
     // The check of box i run now, whatever its text (the VFO band choice):
     // its painting shows what it stores. Returns the refusal, not shown.

@@ -74,10 +74,8 @@ bool DtmfCode_KeyRefused(const QString& text)
     return text.size() > kCodeKeyLimit;
 }
 
-std::optional<Message> AniCheck(const QString& text, const QString& painted)
+std::optional<Message> AniCheck(const QString& text)
 {
-    if (BoxShowsHeld(text, painted))
-        return std::nullopt;
     const QString s = TrimBlanks(text);
     if (s.size() < kAniShortest || s.size() > kAniLongest)
         return OptCodeText::AniLength();

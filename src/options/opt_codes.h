@@ -48,15 +48,12 @@ void DtmfCode_Store(int row, const QString& text, MemoryImage& image = Edata);
 // included, has more than 15 characters.
 bool DtmfCode_KeyRefused(const QString& text);
 
-// The ANI check when the focus leaves its box, on the text without its outer
-// blanks: fewer than 3 or more than 5 characters is the length message;
-// otherwise a text that sorts before "00000" or after "99999" (character
-// codes, a beginning of the other sorting first) is the range message.
-// The box stores at every change, so it is measured against `painted`, the
-// text it showed when its window last painted it from the image: a box left
-// showing that holds no edit and is not checked, whatever ANI a read or a
-// file brought (core/box_leave.h).
-std::optional<Message> AniCheck(const QString& text, const QString& painted);
+// The ANI check of a text the box holds as an edit (core/box_leave.h), on
+// the text without its outer blanks: fewer than 3 or more than 5
+// characters is the length message; otherwise a text that sorts before
+// "00000" or after "99999" (character codes, a beginning of the other
+// sorting first) is the range message.
+std::optional<Message> AniCheck(const QString& text);
 
 namespace OptCodeText {
 extern const BiText PonMsgLabel;     // Label_Ponmsg_Txt, for both lines

@@ -25,6 +25,17 @@ CellEditSession::CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* tex
         list_->setCellEditor();
         list_->hide();
     }
+    // The editors' events and the grid's leave and scroll are the session's;
+    // a window that does more on the grid's leave binds it itself and calls
+    // leave() from there.
+    if (text_ != nullptr)
+        text_->onChange = [this] { textChanged(); };
+    if (list_ != nullptr) {
+        list_->onClick = [this] { listChosen(); };
+        list_->onChange = [this] { listChanged(); };
+    }
+    grid_->onLeaveCell = [this] { leave(); };
+    grid_->onScroll = [this] { hideEditors(); };
 }
 
 void CellEditSession::open()

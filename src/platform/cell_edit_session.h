@@ -25,12 +25,12 @@
 // - After every store the row shows what the image holds.
 // - drop(), dropIfStale(): the editor goes and stores nothing.
 //
-// The window keeps the handlers of its grid and its editors, under their
-// own names, and calls the session from them: the grid's click (open), its
-// leave of a cell (leave) and its scroll (hideEditors); the text box's
-// change (textChanged); the list's choice (listChosen) and the change of an
-// editable list's text (listChanged). The editors' key filters are the
-// window's own.
+// The session binds its own handlers: the text box's change (textChanged),
+// the list's choice (listChosen) and the change of an editable list's text
+// (listChanged), the grid's leave of a cell (leave) and its scroll
+// (hideEditors). The window keeps the grid's click (it opens the editor,
+// open()) and the editors' key filters under their own names, and binds the
+// grid's leave itself where it does more there.
 
 #include "core/cell_policy.h"
 #include "core/open_cell.h"

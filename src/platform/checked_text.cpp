@@ -2,12 +2,27 @@
 
 #include "platform/kit_focus.h"
 #include "platform/kit_text.h"
+#include "platform/window.h"
 
-CheckedBoxes::Box CheckedText(KitText* box, std::function<std::optional<Message>()> check)
+int JoinCheckedBoxes(CheckedBoxes& boxes, const Window& window, KitText* box, CheckedTextRule rule)
 {
-    return {.text = [box] { return box->text(); },
-            .show = [box](const QString& text) { box->setText(text); },
-            .check = std::move(check),
-            .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
-            .hasFocus = [box] { return KitFocus::Current() == box; }};
+    CheckedBoxes::Box policy{.text = [box] { return box->text(); },
+                             .show = rule.show ? std::move(rule.show)
+                                               : std::function<void(const QString&)>(
+                                                     [box](const QString& text) { box->setText(text); }),
+                             .check = std::move(rule.check),
+                             .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
+                             .hasFocus = [box] { return KitFocus::Current() == box; },
+                             .closedWithWindow = std::move(rule.closedWithWindow)};
+    const int index = boxes.add(std::move(policy));
+    box->onChange = [&boxes, index, changed = std::move(rule.changed)] {
+        boxes.changed(index);
+        if (changed)
+            changed();
+    };
+    box->onLostFocus = [&boxes, &window, box, index] {
+        if (window.isLoaded() && box->isVisible())
+            boxes.leave(index);
+    };
+    return index;
 }

@@ -26,12 +26,28 @@ KitTabStrip::KitTabStrip(QWidget* parent)
     // A click on the selected tab changes nothing in the bar.
     QObject::connect(bar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0 && index == bar_->currentIndex())
-            RaiseEvent(onClick);
+            raiseClick();
     });
-    QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int) {
-        if (!filling_)
-            RaiseEvent(onClick);
+    QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+        if (filling_)
+            kept_ = index;
+        else
+            raiseClick();
     });
+}
+
+void KitTabStrip::raiseClick()
+{
+    const int before = kept_;
+    keepPage_ = false;
+    RaiseEvent(onClick);
+    if (keepPage_ && before >= 0 && before < bar_->count() && before != bar_->currentIndex()) {
+        filling_ = true;
+        bar_->setCurrentIndex(before);
+        filling_ = false;
+    }
+    keepPage_ = false;
+    kept_ = bar_->currentIndex();
 }
 
 void KitTabStrip::clearTabs()

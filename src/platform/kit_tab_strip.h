@@ -11,6 +11,8 @@
 //   was selected already. Choosing a tab with the arrow keys is a click.
 // - setSelectedIndex() by code raises onClick when the selection changes;
 //   selecting the selected tab runs nothing.
+// - onClick may refuse the switch with keepPage(): the tab selected before
+//   comes back, and nothing runs for it.
 // - Adding and clearing tabs run nothing; the first tab added is selected.
 
 #include "platform/kit_control.h"
@@ -45,6 +47,10 @@ public:
     double ClientWidth() const;
     double ClientHeight() const;
 
+    // Called inside onClick: the tab that was selected before it is
+    // selected again, raising nothing (the window keeps its page).
+    void keepPage() { keepPage_ = true; }
+
     // A tab was clicked or chosen with the keys, or selected by code.
     std::function<void()> onClick;
 
@@ -53,5 +59,10 @@ private:
 
     QTabBar* bar_;
     QFrame* client_;
+    // Raises onClick; a refusal puts back the tab selected before.
+    void raiseClick();
+
     bool filling_ = false;
+    bool keepPage_ = false;
+    int kept_ = -1;  // the bar's index selected when the last click was taken
 };

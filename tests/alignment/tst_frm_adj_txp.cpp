@@ -593,8 +593,10 @@ void TestFrmAdjTxp::refused_limit_is_neither_stored_nor_sent()
     KitDriver::TypeText(refused, typed);
     switch (leave) {
     case Leave::TabClick:
+        // The refusal keeps the page, and the box with it.
         KitDriver::ClickTab(window_->TabStrip1, 1);
-        QCOMPARE(window_->Page, 0);  // and the box is hidden, which stores nothing
+        QCOMPARE(window_->Page, static_cast<int>(AdjPage::Limits));
+        QVERIFY(refused->isVisible());
         break;
     case Leave::WriteClicked:
         Press(window_->Command_Write);

@@ -2,9 +2,9 @@
 // arrived (typed, pasted by key or from the box's own menu, dropped, set by
 // a screen reader, with the focus or without it) before anything stores or
 // sends it: its leave, a page switch, the window's Write and Save and the
-// whole-image write. A text that fails is refused with its box's message and
-// nothing of it is stored or sent; one that passes is stored and the box
-// shows it as stored. One table over every such box, through the
+// whole-image write. A text that fails is refused with its box's message,
+// nothing of it is stored or sent, and the page switch, the send or the save
+// does not happen; one that passes is stored and the box shows it as stored. One table over every such box, through the
 // application as it starts, against the radio simulator in process, on
 // virtual time.
 
@@ -364,6 +364,8 @@ void TestBoxTextChecked::text_is_checked_however_it_arrived()
     const bool sends = next == Next::Write || next == Next::WholeImageWrite;
     QCOMPARE(RadioBytes(*radio_, box).toHex(' '), (sends ? expected.stored : inRadio).toHex(' '));
     QCOMPARE(Windows::Find<Form_save_chann>() != nullptr, next == Next::Save);
+    if (next == Next::PageSwitch)
+        QVERIFY(!c.box->isVisible());
 
     // A text that fails is refused, and nothing of it is stored or sent.
     Windows::Unload<Form_save_chann>();
@@ -380,6 +382,9 @@ void TestBoxTextChecked::text_is_checked_however_it_arrived()
     QCOMPARE(RadioBytes(*radio_, box).toHex(' '), sent.toHex(' '));
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
+    // A refusal keeps the page, as it stops a Write or a Save.
+    if (next == Next::PageSwitch)
+        QVERIFY(c.box->isVisible());
 }
 
 void TestBoxTextChecked::painting_keeps_a_text_not_yet_checked_and_default_drops_it_data()
@@ -444,7 +449,6 @@ void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next n
         break;
     case Next::PageSwitch:
         KitDriver::ClickTab(c.tabs, 1);
-        QVERIFY(!c.box->isVisible());
         break;
     case Next::Write:
         KitDriver::ClickButton(c.write);

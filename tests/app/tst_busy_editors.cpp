@@ -39,7 +39,7 @@ struct EditorControls {
 
 using LoadControls = std::function<EditorControls()>;
 
-LoadControls Editor(EditorWindow editor)
+LoadControls LoadEditorRow(Editor editor)
 {
     return [editor] {
         return WithEditor(editor, [](auto* window) {
@@ -111,14 +111,14 @@ void TestBusyEditors::close_and_clear_refuse_in_a_writes_retry_delay_data()
     QTest::addColumn<LoadControls>("load");
     QTest::addColumn<Button>("button");
     QTest::addColumn<QString>("message");
-    QTest::newRow("channel: Close") << Editor(EditorWindow::Channel) << Button::Close << kCloseWhileBusy;
-    QTest::newRow("channel: Clear") << Editor(EditorWindow::Channel) << Button::Clear << kClearWhileBusy;
-    QTest::newRow("FM: Close") << Editor(EditorWindow::Fm) << Button::Close << kCloseWhileBusy;
-    QTest::newRow("FM: Clear") << Editor(EditorWindow::Fm) << Button::Clear << kClearWhileBusy;
-    QTest::newRow("options: Close") << Editor(EditorWindow::Options) << Button::Close << kUnloadWhileBusy;
-    QTest::newRow("DTMF: Close") << Editor(EditorWindow::Dtmf) << Button::Close << kBusy;
-    QTest::newRow("two-tone: Close") << Editor(EditorWindow::TwoTone) << Button::Close << kBusy;
-    QTest::newRow("five-tone: Close") << Editor(EditorWindow::FiveTone) << Button::Close << kBusy;
+    QTest::newRow("channel: Close") << LoadEditorRow(Editor::Channel) << Button::Close << kCloseWhileBusy;
+    QTest::newRow("channel: Clear") << LoadEditorRow(Editor::Channel) << Button::Clear << kClearWhileBusy;
+    QTest::newRow("FM: Close") << LoadEditorRow(Editor::Fm) << Button::Close << kCloseWhileBusy;
+    QTest::newRow("FM: Clear") << LoadEditorRow(Editor::Fm) << Button::Clear << kClearWhileBusy;
+    QTest::newRow("options: Close") << LoadEditorRow(Editor::Options) << Button::Close << kUnloadWhileBusy;
+    QTest::newRow("DTMF: Close") << LoadEditorRow(Editor::Dtmf) << Button::Close << kBusy;
+    QTest::newRow("two-tone: Close") << LoadEditorRow(Editor::TwoTone) << Button::Close << kBusy;
+    QTest::newRow("five-tone: Close") << LoadEditorRow(Editor::FiveTone) << Button::Close << kBusy;
     QTest::newRow("alignment: Close") << Alignment() << Button::Close << kUnloadWhileBusy;
 }
 
@@ -149,13 +149,13 @@ void TestBusyEditors::close_and_clear_refuse_in_a_writes_retry_delay()
 void TestBusyEditors::unload_in_a_writes_retry_delay_ends_the_write_with_the_warning_data()
 {
     QTest::addColumn<LoadControls>("load");
-    QTest::newRow("channel") << Editor(EditorWindow::Channel);
-    QTest::newRow("FM") << Editor(EditorWindow::Fm);
-    QTest::newRow("options") << Editor(EditorWindow::Options);
-    QTest::newRow("DTMF") << Editor(EditorWindow::Dtmf);
+    QTest::newRow("channel") << LoadEditorRow(Editor::Channel);
+    QTest::newRow("FM") << LoadEditorRow(Editor::Fm);
+    QTest::newRow("options") << LoadEditorRow(Editor::Options);
+    QTest::newRow("DTMF") << LoadEditorRow(Editor::Dtmf);
     // These three went without a word before.
-    QTest::newRow("two-tone") << Editor(EditorWindow::TwoTone);
-    QTest::newRow("five-tone") << Editor(EditorWindow::FiveTone);
+    QTest::newRow("two-tone") << LoadEditorRow(Editor::TwoTone);
+    QTest::newRow("five-tone") << LoadEditorRow(Editor::FiveTone);
     QTest::newRow("alignment") << Alignment();
 }
 

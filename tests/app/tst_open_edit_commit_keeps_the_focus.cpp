@@ -41,21 +41,21 @@ struct OpenEdit {
     QByteArray stored;  // the first bytes of the image row once committed
 };
 
-OpenEdit EditOf(EditorWindow editor)
+OpenEdit EditOf(Editor editor)
 {
     switch (editor) {
-    case EditorWindow::Channel: {
+    case Editor::Channel: {
         // A new channel in an empty row: its TX cell takes the RX frequency.
         auto* w = Windows::Load<frm_chann>();
         return {w->MSF_Chann, w->Text_Edit, 150, ChannCol::RxFreq, QStringLiteral("145.5"), 149,
                 "00 00 55 14 00 00 55 14"};
     }
-    case EditorWindow::Fm: {
+    case Editor::Fm: {
         auto* w = Windows::Load<frm_FM>();
         return {w->MSF_Chann, w->Text_Edit, 2, FmCol::Freq, QStringLiteral("100.5"), FmPresetImageRow(2),
                 "01 00 00 05"};
     }
-    case EditorWindow::TwoTone:
+    case Editor::TwoTone:
     default: {
         auto* w = Windows::Load<frm_2tone>();
         return {w->MSF_Encode, w->Text_Encode, 1, 1, QStringLiteral("1500"), kTwoToneEncRow, "DC 05"};
@@ -96,12 +96,12 @@ void TestOpenEditCommitKeepsTheFocus::cleanup()
 
 void TestOpenEditCommitKeepsTheFocus::dialog_stays_active_through_the_commit_data()
 {
-    QTest::addColumn<EditorWindow>("editor");
+    QTest::addColumn<Editor>("editor");
     QTest::addColumn<Send>("send");
-    const std::pair<const char*, EditorWindow> editors[]{
-        {"channel", EditorWindow::Channel},
-        {"FM", EditorWindow::Fm},
-        {"two-tone", EditorWindow::TwoTone},
+    const std::pair<const char*, Editor> editors[]{
+        {"channel", Editor::Channel},
+        {"FM", Editor::Fm},
+        {"two-tone", Editor::TwoTone},
     };
     for (const auto& [editorName, editor] : editors) {
         QTest::addRow("%s, whole-image Write", editorName) << editor << Send::WholeImageWrite;
@@ -111,7 +111,7 @@ void TestOpenEditCommitKeepsTheFocus::dialog_stays_active_through_the_commit_dat
 
 void TestOpenEditCommitKeepsTheFocus::dialog_stays_active_through_the_commit()
 {
-    QFETCH(EditorWindow, editor);
+    QFETCH(Editor, editor);
     QFETCH(Send, send);
     const OpenEdit edit = EditOf(editor);
     KitDriver::ClickCell(edit.grid, edit.row, edit.col);

@@ -35,7 +35,7 @@ const QString kReadDone = QStringLiteral("Complete reading data from the transce
 // The windows that paint: the six editors over the image, the alignment
 // window over its table.
 struct Painter {
-    std::optional<EditorWindow> editor;  // none: the alignment window
+    std::optional<Editor> editor;  // none: the alignment window
 };
 
 enum class Contents { Erased, Zeros, Random, OddValues };
@@ -255,7 +255,7 @@ void TestPaintingsStoreNothing::painting_stores_nothing_and_shows_what_the_image
     QTest::addColumn<Painter>("painter");
     QTest::addColumn<ImageCase>("contents");
     std::vector<Painter> painters;
-    for (EditorWindow editor : kEditorWindows)
+    for (Editor editor : kEditorWindows)
         painters.push_back({editor});
     painters.push_back({std::nullopt});
     const ImageCase cases[] = {{Contents::Erased},    {Contents::Zeros},     {Contents::Random, 1},

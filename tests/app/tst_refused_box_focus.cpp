@@ -33,7 +33,7 @@ constexpr qint64 kLongEnough = 60000;
 enum class Box { AdjVhfLow, AdjVhfHigh, AdjUhfLow, AdjUhfHigh, VfoA, VfoB, Ani, TwoToneTone };
 // How the user leaves the box.
 enum class Leave {
-    TabClick,                // a tab of the box's own window, which hides the box's page
+    TabClick,                // a tab of the box's own window: once refused, then again
     ClickIntoAnotherWindow,  // the channel window, open since the start
     MenuOpensAnotherWindow,  // the DTMF window, opened by its menu item
 };
@@ -244,6 +244,16 @@ void TestRefusedBoxFocus::refusal_leaves_the_user_free_to_go()
     // see pass reached it.
     if (IsAdj(box))
         QCOMPARE(AdjRowBytes(), radioLimits);
+
+    if (goneTo == nullptr && messages > 0) {
+        // A refusal keeps the page, the box shown with the focus back in it,
+        // as a refusal stops a Write; what it refused is gone from the box,
+        // so the next click on the tab goes through.
+        QVERIFY(refusing->isVisible());
+        QCOMPARE(tabsOf(box)->selectedIndex(), box == Box::TwoToneTone ? 2 : 1);
+        KitDriver::ClickTab(tabsOf(box), 1);
+        QCOMPARE(recorder_->count(), 0);
+    }
 
     // The user went where they went, and the box let them.
     QVERIFY(!input->hasFocus());

@@ -56,7 +56,7 @@ struct ReadControls {
 };
 
 // Loads the editor (no effect when it is loaded) and gives its controls.
-ReadControls LoadReader(EditorWindow editor)
+ReadControls LoadReader(Editor editor)
 {
     return WithEditor(editor, [](auto* window) {
         return ReadControls{window->Text_PassWord, window->Command_read, &window->link()};
@@ -270,7 +270,7 @@ void TestShownIsSent::each_editors_read_checks_the_password_its_own_box_shows_da
 
 void TestShownIsSent::each_editors_read_checks_the_password_its_own_box_shows()
 {
-    QFETCH(EditorWindow, editor);
+    QFETCH(Editor, editor);
     readWithTheRadiosPasswordTypedIn(LoadReader(editor));
 }
 
@@ -290,7 +290,7 @@ void TestShownIsSent::readWithTheRadiosPasswordTypedIn(const ReadControls& windo
     QCOMPARE(window.password->text(), QStringLiteral("246810"));
     // Every other window opens with its own preset password: the editors,
     // then the whole-image dialogs, the write dialog's the last.
-    for (EditorWindow other : kEditorWindows)
+    for (Editor other : kEditorWindows)
         LoadEditor(other);
     Windows::Load<Form_Comm_Read>();
     main_->Prog_write->trigger();

@@ -46,20 +46,20 @@ const QString kReadDone = QStringLiteral("Complete reading data from the transce
 const QString kLoaded = QStringLiteral("Succeed fold the parameter from file.");
 
 // The image rows each editor shows.
-std::vector<AreaSpan> AreasOf(EditorWindow editor)
+std::vector<AreaSpan> AreasOf(Editor editor)
 {
     switch (editor) {
-    case EditorWindow::Channel:
+    case Editor::Channel:
         return {Area::Chann, Area::ChannName};
-    case EditorWindow::Fm:
+    case Editor::Fm:
         return {Area::FmPage};
-    case EditorWindow::Options:
+    case Editor::Options:
         return {Area::Opt};
-    case EditorWindow::Dtmf:
+    case Editor::Dtmf:
         return {Area::Dtmf};
-    case EditorWindow::TwoTone:
+    case Editor::TwoTone:
         return {Area::TwoTone};
-    case EditorWindow::FiveTone:
+    case Editor::FiveTone:
         return {Area::FiveTone};
     }
     return {};
@@ -166,7 +166,7 @@ QStringList GridTexts(const Window* window)
 // An in-cell editor of a window, opened over one data cell.
 struct GridEditor {
     const char* name;
-    EditorWindow window;
+    Editor window;
     int tab;  // the page it lies on (0: the window has one page)
     std::function<KitGrid*(Window*)> grid;
     std::function<QWidget*(Window*)> editor;
@@ -180,7 +180,7 @@ struct GridEditor {
 
 // Unloads the editor, if loaded, and loads it afresh: it paints the image
 // as it is now.
-Window* ReloadEditor(EditorWindow editor)
+Window* ReloadEditor(Editor editor)
 {
     Windows::Unload(LoadEditor(editor));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -213,25 +213,25 @@ void TypeDigit(QWidget* editor)
 const std::vector<GridEditor>& GridEditors()
 {
     static const std::vector<GridEditor> editors{
-        {"channel text", EditorWindow::Channel, 0, [](Window* w) { return As<frm_chann>(w)->MSF_Chann; },
+        {"channel text", Editor::Channel, 0, [](Window* w) { return As<frm_chann>(w)->MSF_Chann; },
          [](Window* w) { return As<frm_chann>(w)->Text_Edit; }, 1, ChannCol::RxFreq,
          {ChannRecRow(1), ChannNameRow(1)}, TypeDigit},
-        {"channel list", EditorWindow::Channel, 0, [](Window* w) { return As<frm_chann>(w)->MSF_Chann; },
+        {"channel list", Editor::Channel, 0, [](Window* w) { return As<frm_chann>(w)->MSF_Chann; },
          [](Window* w) { return As<frm_chann>(w)->Combo_edit; }, 1, ChannCol::Power,
          {ChannRecRow(1), ChannNameRow(1)}, ChooseAnother},
-        {"FM text", EditorWindow::Fm, 0, [](Window* w) { return As<frm_FM>(w)->MSF_Chann; },
+        {"FM text", Editor::Fm, 0, [](Window* w) { return As<frm_FM>(w)->MSF_Chann; },
          [](Window* w) { return As<frm_FM>(w)->Text_Edit; }, 1, FmCol::Freq, {FmPresetImageRow(1)}, TypeDigit},
-        {"two-tone encode text", EditorWindow::TwoTone, 1, [](Window* w) { return As<frm_2tone>(w)->MSF_Encode; },
+        {"two-tone encode text", Editor::TwoTone, 1, [](Window* w) { return As<frm_2tone>(w)->MSF_Encode; },
          [](Window* w) { return As<frm_2tone>(w)->Text_Encode; }, 1, 1, {kTwoToneEncRow}, TypeDigit},
-        {"two-tone decode list", EditorWindow::TwoTone, 2, [](Window* w) { return As<frm_2tone>(w)->MSF_Decode; },
+        {"two-tone decode list", Editor::TwoTone, 2, [](Window* w) { return As<frm_2tone>(w)->MSF_Decode; },
          [](Window* w) { return As<frm_2tone>(w)->Combo_Decode; }, 1, 1, {kTwoToneDecRow}, ChooseAnother},
-        {"five-tone standards list", EditorWindow::FiveTone, 1,
+        {"five-tone standards list", Editor::FiveTone, 1,
          [](Window* w) { return As<frm_5tone>(w)->MSF_Chann; }, [](Window* w) { return As<frm_5tone>(w)->Combo_edit; },
          1, 1, {FiveToneStdRec(0)}, ChooseAnother},
-        {"five-tone digits", EditorWindow::FiveTone, 2, [](Window* w) { return As<frm_5tone>(w)->MSF_Encode; },
+        {"five-tone digits", Editor::FiveTone, 2, [](Window* w) { return As<frm_5tone>(w)->MSF_Encode; },
          [](Window* w) { return As<frm_5tone>(w)->Text_Encode; }, 1, FiveToneEncCol::Frame1, {FiveToneEncRec(1)},
          [](QWidget* editor) { KitDriver::PressKey(editor, Qt::Key_Backspace); }},
-        {"five-tone standard list", EditorWindow::FiveTone, 2, [](Window* w) { return As<frm_5tone>(w)->MSF_Encode; },
+        {"five-tone standard list", Editor::FiveTone, 2, [](Window* w) { return As<frm_5tone>(w)->MSF_Encode; },
          [](Window* w) { return As<frm_5tone>(w)->Combo_Encode; }, 1, FiveToneEncCol::Standard, {FiveToneEncRec(1)},
          ChooseAnother},
     };
@@ -278,13 +278,13 @@ private:
     // the messages it showed.
     QStringList readWholeImage();
     // Through cells and boxes of the window without typing a character.
-    void clickThrough(EditorWindow editor, Window* window);
+    void clickThrough(Editor editor, Window* window);
     // The rows of the editor's area in the image against the source's bytes.
-    static QStringList RowsNotAsIn(EditorWindow editor, const QByteArray& source);
+    static QStringList RowsNotAsIn(Editor editor, const QByteArray& source);
     // After the replacement: the editor's rows hold the radio's bytes before
     // and after a click-through, and what the window showed as the message
     // came (shown) is what a window loaded afresh shows.
-    void checkShownAndKept(EditorWindow editor, Window* window, const QStringList& shown);
+    void checkShownAndKept(Editor editor, Window* window, const QStringList& shown);
 };
 
 void TestWindowsShowTheImage::init()
@@ -299,10 +299,10 @@ void TestWindowsShowTheImage::cleanup()
     stopApp();
 }
 
-void TestWindowsShowTheImage::clickThrough(EditorWindow editor, Window* window)
+void TestWindowsShowTheImage::clickThrough(Editor editor, Window* window)
 {
     switch (editor) {
-    case EditorWindow::Channel: {
+    case Editor::Channel: {
         KitGrid* grid = static_cast<frm_chann*>(window)->MSF_Chann;
         for (int row : {4, 5, 6}) {
             for (int col : {ChannCol::RxFreq, ChannCol::TxFreq, ChannCol::Name})
@@ -311,7 +311,7 @@ void TestWindowsShowTheImage::clickThrough(EditorWindow editor, Window* window)
         KitDriver::ClickCell(grid, 8, ChannCol::Number);
         break;
     }
-    case EditorWindow::Fm: {
+    case Editor::Fm: {
         KitGrid* grid = static_cast<frm_FM*>(window)->MSF_Chann;
         for (int row : {1, 2, 3})
             for (int col : {FmCol::Freq, FmCol::Name})
@@ -319,7 +319,7 @@ void TestWindowsShowTheImage::clickThrough(EditorWindow editor, Window* window)
         KitDriver::ClickCell(grid, 5, FmCol::Number);
         break;
     }
-    case EditorWindow::Options: {
+    case Editor::Options: {
         auto* options = static_cast<frm_option*>(window);
         for (KitText* box : {options->Frame_A->Text_Freq, options->Text_PON_MSG_U, options->Text_ANI,
                              options->Text_PttId_Begin, options->Frame_B->Text_Freq})
@@ -327,14 +327,14 @@ void TestWindowsShowTheImage::clickThrough(EditorWindow editor, Window* window)
         options->Frame_B->Combo_Offset->setFocus();
         break;
     }
-    case EditorWindow::Dtmf: {
+    case Editor::Dtmf: {
         auto* dtmf = static_cast<frm_dtmf*>(window);
         for (KitText* box : {dtmf->Text_tx_Encode[0], dtmf->Text_tx_Encode[1], dtmf->Text_XC, dtmf->Text_MID})
             box->setFocus();
         dtmf->Combo_Dec_qh->setFocus();
         break;
     }
-    case EditorWindow::TwoTone: {
+    case Editor::TwoTone: {
         auto* twoTone = static_cast<frm_2tone*>(window);
         for (int row : {1, 2})
             for (int col : {1, 2})
@@ -346,7 +346,7 @@ void TestWindowsShowTheImage::clickThrough(EditorWindow editor, Window* window)
         twoTone->Combo_Dec_Res_Time->setFocus();
         break;
     }
-    case EditorWindow::FiveTone: {
+    case Editor::FiveTone: {
         auto* fiveTone = static_cast<frm_5tone*>(window);
         KitDriver::ClickTab(fiveTone->TabStrip1, 2);
         for (int row : {1, 2, 3})
@@ -357,7 +357,7 @@ void TestWindowsShowTheImage::clickThrough(EditorWindow editor, Window* window)
     }
 }
 
-QStringList TestWindowsShowTheImage::RowsNotAsIn(EditorWindow editor, const QByteArray& source)
+QStringList TestWindowsShowTheImage::RowsNotAsIn(Editor editor, const QByteArray& source)
 {
     QStringList rows;
     for (const AreaSpan& area : AreasOf(editor)) {
@@ -377,7 +377,7 @@ void TestWindowsShowTheImage::whole_image_read_shows_in_the_active_editor_data()
 
 void TestWindowsShowTheImage::whole_image_read_shows_in_the_active_editor()
 {
-    QFETCH(EditorWindow, editor);
+    QFETCH(Editor, editor);
     Window* window = LoadEditor(editor);
     QVERIFY(window != nullptr);
     main_->Prog_read->trigger();
@@ -403,7 +403,7 @@ void TestWindowsShowTheImage::dat_file_shows_in_the_open_editor_data()
 
 void TestWindowsShowTheImage::dat_file_shows_in_the_open_editor()
 {
-    QFETCH(EditorWindow, editor);
+    QFETCH(Editor, editor);
     QVERIFY(writeRadioFile());
     Window* window = LoadEditor(editor);
     QVERIFY(window != nullptr);
@@ -583,7 +583,7 @@ void TestWindowsShowTheImage::typed_editor_over_rows_left_as_they_were_stays_ope
     QVERIFY2(stored.isEmpty(), qPrintable(stored.join(QStringLiteral("; "))));
 }
 
-void TestWindowsShowTheImage::checkShownAndKept(EditorWindow editor, Window* window, const QStringList& shown)
+void TestWindowsShowTheImage::checkShownAndKept(Editor editor, Window* window, const QStringList& shown)
 {
     const QStringList replaced = RowsNotAsIn(editor, radio_->memory);
     QVERIFY2(replaced.isEmpty(), qPrintable(replaced.join(QStringLiteral("; "))));

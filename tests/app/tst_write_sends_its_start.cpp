@@ -76,8 +76,8 @@ private slots:
 
 private:
     // Presses the row's Write; returns its transfer.
-    const TransferEngine* pressWrite(Writer writer, EditorWindow editor);
-    void happen(MidWrite event, Writer writer, EditorWindow editor);
+    const TransferEngine* pressWrite(Writer writer, Editor editor);
+    void happen(MidWrite event, Writer writer, Editor editor);
 };
 
 void TestWriteSendsItsStart::init()
@@ -90,7 +90,7 @@ void TestWriteSendsItsStart::cleanup()
     stopApp();
 }
 
-const TransferEngine* TestWriteSendsItsStart::pressWrite(Writer writer, EditorWindow editor)
+const TransferEngine* TestWriteSendsItsStart::pressWrite(Writer writer, Editor editor)
 {
     switch (writer) {
     case Writer::WholeImage:
@@ -109,7 +109,7 @@ const TransferEngine* TestWriteSendsItsStart::pressWrite(Writer writer, EditorWi
     });
 }
 
-void TestWriteSendsItsStart::happen(MidWrite event, Writer writer, EditorWindow editor)
+void TestWriteSendsItsStart::happen(MidWrite event, Writer writer, Editor editor)
 {
     switch (event) {
     case MidWrite::FileOpened: {
@@ -136,7 +136,7 @@ void TestWriteSendsItsStart::happen(MidWrite event, Writer writer, EditorWindow 
 void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran_data()
 {
     QTest::addColumn<Writer>("writer");
-    QTest::addColumn<EditorWindow>("editor");  // for Writer::Editor
+    QTest::addColumn<Editor>("editor");  // for Writer::Editor
     QTest::addColumn<MidWrite>("event");
     QTest::addColumn<bool>("dropReply");  // the frame the event follows goes unanswered: a retry
     QTest::addColumn<int>("frames");
@@ -145,24 +145,24 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran_data()
     const QString signalDone = QStringLiteral("Complete Written Signal parameters to the transceiver.");
     struct EditorRow {
         const char* name;
-        EditorWindow editor;
+        Editor editor;
         int frames;
         QString done;
     };
     const QList<EditorRow> editors{
-        {"channel", EditorWindow::Channel, 2 * (Area::Chann.rows + 1), wholeDone},
-        {"FM", EditorWindow::Fm, Area::FmPage.rows,
+        {"channel", Editor::Channel, 2 * (Area::Chann.rows + 1), wholeDone},
+        {"FM", Editor::Fm, Area::FmPage.rows,
          QStringLiteral("Complete Written FM parameters to the transceiver.")},
-        {"options", EditorWindow::Options, Area::Opt.rows,
+        {"options", Editor::Options, Area::Opt.rows,
          QStringLiteral("Complete Written optional parameters to the transceiver.")},
-        {"DTMF", EditorWindow::Dtmf, Area::Dtmf.rows,
+        {"DTMF", Editor::Dtmf, Area::Dtmf.rows,
          QStringLiteral("Complete Written DTMF Signal parameters to the transceiver.")},
-        {"two-tone", EditorWindow::TwoTone, Area::TwoTone.rows, signalDone},
-        {"five-tone", EditorWindow::FiveTone, Area::FiveTone.rows, signalDone},
+        {"two-tone", Editor::TwoTone, Area::TwoTone.rows, signalDone},
+        {"five-tone", Editor::FiveTone, Area::FiveTone.rows, signalDone},
     };
     const QString alignmentDone = QStringLiteral("Complete writing optional parameters to the transceiver.");
     const auto whole = [&](const char* name, MidWrite event) {
-        QTest::newRow(name) << Writer::WholeImage << EditorWindow::Channel << event << false << Area::WholeWrite.rows
+        QTest::newRow(name) << Writer::WholeImage << Editor::Channel << event << false << Area::WholeWrite.rows
                             << wholeDone;
     };
     whole("whole image: a file opened", MidWrite::FileOpened);
@@ -176,25 +176,25 @@ void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran_data()
         }
     }
     // The two editors whose Default is carried out while their write runs.
-    QTest::newRow("channel: its Default") << Writer::Editor << EditorWindow::Channel << MidWrite::OwnDefault << false
+    QTest::newRow("channel: its Default") << Writer::Editor << Editor::Channel << MidWrite::OwnDefault << false
                                           << editors.at(0).frames << wholeDone;
-    QTest::newRow("FM: its Default") << Writer::Editor << EditorWindow::Fm << MidWrite::OwnDefault << false
+    QTest::newRow("FM: its Default") << Writer::Editor << Editor::Fm << MidWrite::OwnDefault << false
                                      << editors.at(1).frames << editors.at(1).done;
     QTest::newRow("options: its own box edited")
-        << Writer::Editor << EditorWindow::Options << MidWrite::OptionsBoxEdited << false << editors.at(2).frames
+        << Writer::Editor << Editor::Options << MidWrite::OptionsBoxEdited << false << editors.at(2).frames
         << editors.at(2).done;
     // Nothing changes the band limits it sends while it runs (its other
     // buttons refuse); the file replaces the image row of their address.
     for (const bool drop : {false, true}) {
         QTest::newRow(drop ? "alignment: a file opened, then a retry" : "alignment: a file opened")
-            << Writer::Alignment << EditorWindow::Channel << MidWrite::FileOpened << drop << 1 << alignmentDone;
+            << Writer::Alignment << Editor::Channel << MidWrite::FileOpened << drop << 1 << alignmentDone;
     }
 }
 
 void TestWriteSendsItsStart::write_sent_rows_changed_while_it_ran()
 {
     QFETCH(Writer, writer);
-    QFETCH(EditorWindow, editor);
+    QFETCH(Editor, editor);
     QFETCH(MidWrite, event);
     QFETCH(bool, dropReply);
     QFETCH(int, frames);

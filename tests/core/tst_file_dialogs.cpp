@@ -531,7 +531,7 @@ namespace {
 
 // Loads the editor (the channel window is loaded at start-up) and gives its
 // Open or Save button.
-std::pair<Window*, KitButton*> EditorButton(EditorWindow editor, bool save)
+std::pair<Window*, KitButton*> EditorButton(Editor editor, bool save)
 {
     return WithEditor(editor, [save](auto* window) {
         return std::pair<Window*, KitButton*>{window, save ? window->Command_save : window->Command_open};
@@ -542,22 +542,22 @@ std::pair<Window*, KitButton*> EditorButton(EditorWindow editor, bool save)
 
 void TestFileDialogs::anEditorsOpenOrSaveBringsItsDialogForward_data()
 {
-    QTest::addColumn<EditorWindow>("editor");
+    QTest::addColumn<Editor>("editor");
     QTest::addColumn<bool>("save");
-    QTest::newRow("channel, Open") << EditorWindow::Channel << false;
-    QTest::newRow("channel, Save") << EditorWindow::Channel << true;
-    QTest::newRow("options, Open") << EditorWindow::Options << false;
-    QTest::newRow("DTMF, Open") << EditorWindow::Dtmf << false;
-    QTest::newRow("DTMF, Save") << EditorWindow::Dtmf << true;
-    QTest::newRow("two-tone, Open") << EditorWindow::TwoTone << false;
-    QTest::newRow("two-tone, Save") << EditorWindow::TwoTone << true;
-    QTest::newRow("five-tone, Open") << EditorWindow::FiveTone << false;
-    QTest::newRow("five-tone, Save") << EditorWindow::FiveTone << true;
+    QTest::newRow("channel, Open") << Editor::Channel << false;
+    QTest::newRow("channel, Save") << Editor::Channel << true;
+    QTest::newRow("options, Open") << Editor::Options << false;
+    QTest::newRow("DTMF, Open") << Editor::Dtmf << false;
+    QTest::newRow("DTMF, Save") << Editor::Dtmf << true;
+    QTest::newRow("two-tone, Open") << Editor::TwoTone << false;
+    QTest::newRow("two-tone, Save") << Editor::TwoTone << true;
+    QTest::newRow("five-tone, Open") << Editor::FiveTone << false;
+    QTest::newRow("five-tone, Save") << Editor::FiveTone << true;
 }
 
 void TestFileDialogs::anEditorsOpenOrSaveBringsItsDialogForward()
 {
-    QFETCH(EditorWindow, editor);
+    QFETCH(Editor, editor);
     QFETCH(bool, save);
     QVERIFY(KitDriver::ShowActive(main_));
     const auto [window, button] = EditorButton(editor, save);

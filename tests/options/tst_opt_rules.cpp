@@ -48,7 +48,6 @@ private slots:
     void code_key_filter_refuses_past_fifteen_characters();
     void ani_check_data();
     void ani_check();
-    void ani_left_as_painted_is_not_checked();
 
     void frequency_key_filter_data();
     void frequency_key_filter();
@@ -287,26 +286,10 @@ void TestOptRules::ani_check()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    const std::optional<Message> shown = AniCheck(text, QStringLiteral("8D8D8"));
+    const std::optional<Message> shown = AniCheck(text);
     QCOMPARE(shown ? shown->text.eng : QString(), message);
     if (shown)
         QCOMPARE(shown->title, Titles::OperatePromptUpper);
-}
-
-void TestOptRules::ani_left_as_painted_is_not_checked()
-{
-    const QString length = QStringLiteral("ANI ID code length is 3 to 5 digit.");
-    const QString range = QStringLiteral(" Available ANI ID code from 00000 to 99999. ");
-    // Whatever ANI a read or a file left, a box showing it holds no edit.
-    for (const char* painted : {"", "12", "123456", "*23", "000"}) {
-        QVERIFY(!AniCheck(QString::fromLatin1(painted), QString::fromLatin1(painted)));
-        QVERIFY(!AniCheck(QStringLiteral(" %1 ").arg(QLatin1String(painted)), QString::fromLatin1(painted)));
-    }
-    // Typed otherwise, it is checked.
-    QCOMPARE(AniCheck(QStringLiteral("1"), QStringLiteral("12"))->text.eng, length);
-    QCOMPARE(AniCheck(QStringLiteral("*23"), QStringLiteral("12"))->text.eng, range);
-    QCOMPARE(AniCheck(QStringLiteral("12"), QString())->text.eng, length);
-    QVERIFY(!AniCheck(QStringLiteral("123"), QStringLiteral("12")));
 }
 
 void TestOptRules::frequency_key_filter_data()

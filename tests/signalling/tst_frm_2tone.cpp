@@ -70,7 +70,8 @@ private slots:
     void a_blank_cell_typed_into_or_chosen_from_stores();
 
     void decode_tab_shows_entry_1_and_encode_tab_keeps_the_entry();
-    void tab_click_drops_an_open_encode_edit();
+    void tab_click_no_longer_drops_an_open_encode_edit_data();
+    void tab_click_no_longer_drops_an_open_encode_edit();
     void encode_edit_left_open_over_default_is_dropped();
     void decode_list_left_open_over_default_is_dropped();
     void encode_edit_left_open_over_a_file_is_dropped();
@@ -756,16 +757,34 @@ void TestFrm2Tone::decode_tab_shows_entry_1_and_encode_tab_keeps_the_entry()
     QCOMPARE(window_->decodeEntry(), 0);
 }
 
-void TestFrm2Tone::tab_click_drops_an_open_encode_edit()
+void TestFrm2Tone::tab_click_no_longer_drops_an_open_encode_edit_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");  // row 720, bytes 0 and 1
+    QTest::addColumn<QString>("shown");      // cell (1, 1) afterwards
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1500 is stored and the page switches") << "1500" << QByteArray("DC 05") << "1500.0" << QString();
+    // A refused tone is stored as 0, which shows blank, as leaving its cell
+    // stores it; the refusal keeps the page.
+    QTest::newRow("200 is refused and the page stays")
+        << "200" << QByteArray("00 00") << QString() << QStringLiteral("Frequency range 300Hz to 3000Hz");
+}
+
+void TestFrm2Tone::tab_click_no_longer_drops_an_open_encode_edit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
     open(window_->MSF_Encode, 1, 1);
-    retype(QStringLiteral("1500"));
+    retype(typed);
     decodePage();
+    QCOMPARE(recorder_->takeTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(window_->Text_Encode->isHidden());
-    KitDriver::ClickTab(window_->TabStrip1, 1);
-    open(window_->MSF_Encode, 5, 0);
-    QCOMPARE(RowHex(Edata, 720).left(5), QByteArray("BD 07"));
-    QCOMPARE(encodeCell(1, 1), QStringLiteral("1981.0"));
+    QCOMPARE(RowHex(Edata, 720).left(5), stored);
+    QCOMPARE(encodeCell(1, 1), shown);
+    QCOMPARE(window_->Frame_Encode->isVisible(), !message.isEmpty());
+    QCOMPARE(window_->TabStrip1->selectedIndex(), message.isEmpty() ? 2 : 1);
 }
 
 void TestFrm2Tone::encode_edit_left_open_over_default_is_dropped()

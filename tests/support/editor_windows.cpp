@@ -4,16 +4,16 @@
 
 void AddEditorRows()
 {
-    QTest::addColumn<EditorWindow>("editor");
-    QTest::newRow("channel") << EditorWindow::Channel;
-    QTest::newRow("FM") << EditorWindow::Fm;
-    QTest::newRow("options") << EditorWindow::Options;
-    QTest::newRow("DTMF") << EditorWindow::Dtmf;
-    QTest::newRow("two-tone") << EditorWindow::TwoTone;
-    QTest::newRow("five-tone") << EditorWindow::FiveTone;
+    QTest::addColumn<Editor>("editor");
+    QTest::newRow("channel") << Editor::Channel;
+    QTest::newRow("FM") << Editor::Fm;
+    QTest::newRow("options") << Editor::Options;
+    QTest::newRow("DTMF") << Editor::Dtmf;
+    QTest::newRow("two-tone") << Editor::TwoTone;
+    QTest::newRow("five-tone") << Editor::FiveTone;
 }
 
-Window* LoadEditor(EditorWindow editor)
+Window* LoadEditor(Editor editor)
 {
     return WithEditor(editor, [](Window* window) { return window; });
 }

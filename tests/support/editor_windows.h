@@ -12,12 +12,12 @@
 #include <QMetaType>
 #include <array>
 
-enum class EditorWindow { Channel, Fm, Options, Dtmf, TwoTone, FiveTone };
-Q_DECLARE_METATYPE(EditorWindow)
+enum class Editor { Channel, Fm, Options, Dtmf, TwoTone, FiveTone };
+Q_DECLARE_METATYPE(Editor)
 
-inline constexpr std::array<EditorWindow, 6> kEditorWindows{EditorWindow::Channel, EditorWindow::Fm,
-                                                            EditorWindow::Options, EditorWindow::Dtmf,
-                                                            EditorWindow::TwoTone, EditorWindow::FiveTone};
+inline constexpr std::array<Editor, 6> kEditorWindows{Editor::Channel, Editor::Fm,
+                                                            Editor::Options, Editor::Dtmf,
+                                                            Editor::TwoTone, Editor::FiveTone};
 
 // The column "editor" and a row per editor ("channel", "FM", "options",
 // "DTMF", "two-tone", "five-tone").
@@ -25,24 +25,24 @@ void AddEditorRows();
 
 // Loads the editor (no effect when it is loaded) and returns what f makes of
 // it, f being called with the window as its own class.
-template <class F> decltype(auto) WithEditor(EditorWindow editor, F&& f)
+template <class F> decltype(auto) WithEditor(Editor editor, F&& f)
 {
     switch (editor) {
-    case EditorWindow::Channel:
+    case Editor::Channel:
         return f(Windows::Load<frm_chann>());
-    case EditorWindow::Fm:
+    case Editor::Fm:
         return f(Windows::Load<frm_FM>());
-    case EditorWindow::Options:
+    case Editor::Options:
         return f(Windows::Load<frm_option>());
-    case EditorWindow::Dtmf:
+    case Editor::Dtmf:
         return f(Windows::Load<frm_dtmf>());
-    case EditorWindow::TwoTone:
+    case Editor::TwoTone:
         return f(Windows::Load<frm_2tone>());
-    case EditorWindow::FiveTone:
+    case Editor::FiveTone:
         break;
     }
     return f(Windows::Load<frm_5tone>());
 }
 
 // Loads the editor and returns it.
-Window* LoadEditor(EditorWindow editor);
+Window* LoadEditor(Editor editor);

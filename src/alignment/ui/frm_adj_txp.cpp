@@ -7,10 +7,7 @@
 #include "link/link_state.h"
 #include "link/link_texts.h"
 #include "link/transfer_engine.h"
-#include "link/ui/editor_link.h"
-#include "platform/checked_text.h"
 #include "platform/geometry.h"
-#include "platform/mdi_frame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,10 +25,6 @@ const BiText kLimitRange{QStringLiteral("限制工作频率范围(MHZ)"), QStrin
 const BiText kAllowTx{QStringLiteral("发射允许"), QStringLiteral("Allow transmit")};
 const BiText kFrom{QStringLiteral("从"), QStringLiteral("From")};
 const BiText kTo{QStringLiteral("到"), QStringLiteral("to")};
-const BiText kRead{QStringLiteral("读 取"), QStringLiteral("Read")};
-const BiText kWrite{QStringLiteral("写  入"), QStringLiteral("Write")};
-const BiText kDefault{QStringLiteral("默 认"), QStringLiteral("Default")};
-const BiText kClose{QStringLiteral("关闭"), QStringLiteral("Close")};
 
 // Captions that are Chinese in both languages.
 const QString kFrameB0Vhf = QStringLiteral("130 - 179 MHZ ");
@@ -51,6 +44,18 @@ const QString kLabelF1 = QStringLiteral("UHF0") + QString(21, QLatin1Char(' ')) 
 // design size.
 constexpr double kDesignWidth = 7800;
 constexpr double kDesignHeight = 7000;
+
+// The chrome: the design size as a share of the screen; no password box and
+// no file buttons; Default refused while the transfer runs, a limit not yet
+// checked dropped.
+EditorChrome AdjChrome()
+{
+    return {.placement = {.screenShareOf = QSizeF(kDesignWidth, kDesignHeight)},
+            .captions = {.close = {QStringLiteral("关闭"), QStringLiteral("Close")}},
+            .passwordBox = false,
+            .fileButtons = false,
+            .closeRefusal = LinkText::UnloadWhileBusy};
+}
 
 // Places in twips within the window.
 struct Place {
@@ -81,7 +86,6 @@ constexpr double kFrameSqlHeightDivisor = 1.7;
 constexpr double kFrameDevWidthDivisor = 1.6;
 constexpr double kFrameDevHeightDivisor = 1.65;
 
-constexpr int kFullBar = 100;
 constexpr int kPointsPerLine = 8;  // the power boxes stand in two lines of eight
 constexpr int kSettingsPerColumn = 6;
 
@@ -133,7 +137,7 @@ void LayPairs(QGridLayout* grid, std::span<QLabel* const> labels, std::span<KitT
 }  // namespace
 
 frm_Adj_Txp::frm_Adj_Txp()
-    : Window(WindowKind::Child),
+    : EditorWindow(AdjChrome()),
       TabStrip1(new KitTabStrip(this)),
       Frame_Frame(new QGroupBox(this)),
       Frame_Sql(new QGroupBox(this)),
@@ -142,13 +146,7 @@ frm_Adj_Txp::frm_Adj_Txp()
       Frame_Dev(new QGroupBox(this)),
       Frame_Dev_1(new QGroupBox(Frame_Dev)),
       Frame2(new QGroupBox(Frame_Dev)),
-      Frame_Other(new QGroupBox(this)),
-      Command_read(new KitButton(this)),
-      Command_Write(new KitButton(this)),
-      Command_def(new KitButton(this)),
-      Command_close(new KitButton(this)),
-      ProgressBar1(new QProgressBar(this)),
-      Label_tr_count(new QLabel(this))
+      Frame_Other(new QGroupBox(this))
 {
     setObjectName(QStringLiteral("frm_Adj_Txp"));
     for (const AdjPageInfo& page : AdjPages())
@@ -162,7 +160,6 @@ frm_Adj_Txp::frm_Adj_Txp()
         for (KitText* text : Boxes(box))
             text->setFitText(static_cast<int>(QString::number(AdjBoxMax(box)).size()), QStringLiteral("0123456789"));
     }
-    ProgressBar1->setRange(0, kFullBar);
     ConnectHandlers();
 }
 
@@ -316,24 +313,8 @@ void frm_Adj_Txp::ConnectHandlers()
     for (const AdjLimit limit : kAdjLimits) {
         KitText* box = LimitBox(limit);
         box->onKeyPress = [this, limit](int& key) { Limit_KeyPress(limit, key); };
-        box->onLostFocus = [this, limit] { Limit_LostFocus(limit); };
-        box->onChange = [this, limit] { Limit_Change(limit); };
-        limits_.add(CheckedText(box, [this, limit] { return Limit_Check(limit); }));
+        addCheckedBox(box, {.check = [this, limit] { return Limit_Check(limit); }});
     }
-    Command_read->onClick = [this] { Command_read_Click(); };
-    Command_Write->onClick = [this] { Command_Write_Click(); };
-    Command_def->onClick = [this] { Command_def_Click(); };
-    Command_close->onClick = [this] { Command_close_Click(); };
-}
-
-bool frm_Adj_Txp::Writing() const
-{
-    return link_ != nullptr && link_->Writing();
-}
-
-bool frm_Adj_Txp::Reading() const
-{
-    return link_ != nullptr && link_->Reading();
 }
 
 std::span<KitText* const> frm_Adj_Txp::Boxes(AdjBox box) const
@@ -388,46 +369,26 @@ void frm_Adj_Txp::Form_Load()
 
     // Sized from the main window as a share of the screen, centred in its
     // client area.
-    double width = kDesignWidth;
-    double height = kDesignHeight;
-    if (MdiFrame* main = Windows::Frame()) {
-        double x = ScreenWidth() / kDesignWidth;
-        double y = ScreenHeight() / kDesignHeight;
-        if (x == 0)
-            x = 1;
-        if (y == 0)
-            y = 1;
-        width = main->Width() / x;
-        height = main->Height() / y;
-        Move((main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
-    }
-    Show();
+    const QSizeF size = placeFromMainWindow();
 
-    // A fresh transfer: timers off, not busy, the bar hidden.
+    // A fresh transfer: timers off, not busy, the bar hidden. A limit typed
+    // over the old row goes with a completed read.
     SetCaptions();
-    link_ = &own(std::make_unique<TransferEngine>(AdjTransferParams([this] {
+    loadTransfer(AdjTransferParams([this] {
         Adj_FromBlock(RxBlock.row(kAdjReplyRow));
-        limits_.drop();  // a limit typed over the old row goes with it
         Adj_Show();
-    })));
-    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
-    ShowLinkDisplay();
+    }));
 
     // Page 4, the band limits, whatever tab the strip shows.
     Page = AdjPage::Limits;
     Adj_InitControls();
     // Placed with their captions and items in: each frame holds what it shows.
-    PlaceControls(width, height);
+    PlaceControls(size.width(), size.height());
     Frame_Frame->hide();
     Frame_Sql->hide();
     Frame_Dev->hide();
     Frame_Other->show();
     Adj_Show();
-}
-
-void frm_Adj_Txp::Form_Unload()
-{
-    UnloadLink(link_);
 }
 
 void frm_Adj_Txp::PlaceControls(double width, double height)
@@ -462,10 +423,7 @@ void frm_Adj_Txp::SetCaptions()
         Label9[b]->setText(kFrom.text());
         Label10[b]->setText(kTo.text());
     }
-    Command_read->setCaption(kRead.text());
-    Command_Write->setCaption(kWrite.text());
-    Command_def->setCaption(kDefault.text());
-    Command_close->setCaption(kClose.text());
+    setChromeCaptions();
 
     Frame_Frame->setTitle(AdjPages()[AdjPage::TxpHigh].frameCaption);
     Frame_B0[0]->setTitle(kFrameB0Vhf);
@@ -563,13 +521,8 @@ void frm_Adj_Txp::Adj_Show()
         // The limit boxes store nothing when their text is set; one that
         // holds a limit not yet checked keeps it.
         for (const AdjLimit limit : kAdjLimits)
-            limits_.paint(static_cast<int>(limit), AdjLimitText(limit));
+            checkedBoxes().paint(static_cast<int>(limit), AdjLimitText(limit));
     }
-}
-
-void frm_Adj_Txp::ShowLinkDisplay()
-{
-    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
 }
 
 // ---- Events ----------------------------------------------------------------
@@ -594,9 +547,12 @@ void frm_Adj_Txp::TabStrip1_Click()
     const std::optional<int> page = AdjPageOfKey(TabStrip1->selectedKey());
     if (!page)
         return;
-    // A limit not yet checked is checked before its page goes; a refused
-    // one is reported, and the page switches all the same.
-    limits_.commit();
+    // A limit not yet checked is checked before its page goes; a refusal
+    // keeps the page.
+    if (!commitOpenEdits()) {
+        TabStrip1->keepPage();
+        return;
+    }
     if (!isLoaded())
         return;
     const AdjPageInfo& info = AdjPages()[static_cast<std::size_t>(*page)];
@@ -642,72 +598,30 @@ void frm_Adj_Txp::Limit_KeyPress(AdjLimit limit, int& key)
         key = 0;
 }
 
-void frm_Adj_Txp::Limit_LostFocus(AdjLimit limit)
-{
-    // A box being hidden (its page switched away, its window on the way out)
-    // is not left by the user.
-    if (!isLoaded() || !LimitBox(limit)->isVisible())
-        return;
-    limits_.leave(static_cast<int>(limit));
-}
-
-void frm_Adj_Txp::Limit_Change(AdjLimit limit)
-{
-    limits_.changed(static_cast<int>(limit));
-}
-
 std::optional<Message> frm_Adj_Txp::Limit_Check(AdjLimit limit)
 {
     const auto band = static_cast<std::size_t>(AdjLimitBand(limit));
     const std::optional<AdjLimitRefusal> refusal =
-        Adj_LimitLeave(limit, LimitBox(limit)->text(), {FreqMin[band], FreqMax[band]}, link_ != nullptr && link_->busy());
+        Adj_LimitLeave(limit, LimitBox(limit)->text(), {FreqMin[band], FreqMax[band]}, link().busy());
     const int box = static_cast<int>(limit);
     if (refusal) {
-        limits_.paint(box, refusal->resetText);
+        checkedBoxes().paint(box, refusal->resetText);
         return refusal->message;
     }
-    limits_.paint(box, AdjLimitText(limit));
+    checkedBoxes().paint(box, AdjLimitText(limit));
     return std::nullopt;
 }
 
 // ---- Buttons ---------------------------------------------------------------
 
-void frm_Adj_Txp::Command_read_Click()
+std::optional<Message> frm_Adj_Txp::writeRefusal()
 {
-    link_->startRead();
+    return AdjWriteRefusal();
 }
 
-void frm_Adj_Txp::Command_Write_Click()
+void frm_Adj_Txp::Defaults()
 {
-    if (link_->refuseIfBusy())
-        return;
-    // A limit not yet checked is checked before row 9 goes out (a press
-    // from code leaves the focus in its box); a refusal stops the write.
-    if (!limits_.commit())
-        return;
-    if (const std::optional<Message> refusal = AdjWriteRefusal()) {
-        ShowMessage(*refusal);
-        return;
-    }
-    link_->startWrite();
-}
-
-void frm_Adj_Txp::Command_def_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    link_->setProgressVisible(false);
-    link_->setProgressValue(0);
-    link_->setLabel(QString());
     Adjust_Defaults(AdjDefault);
     Adj_CopyDefaults();
-    limits_.drop();
     Adj_Show();
-}
-
-void frm_Adj_Txp::Command_close_Click()
-{
-    if (!CloseLink(*link_, LinkText::UnloadWhileBusy()))
-        return;
-    Windows::Unload(this);
 }

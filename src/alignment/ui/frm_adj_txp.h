@@ -9,16 +9,19 @@
 // focus. The window only moves texts between its controls and the plain
 // code of the table (alignment/adj_table.h, adj_entry.h, adj_link.h).
 //
-// The window offers no file commands. Closing it by its frame is never
-// refused and ends a running transfer; the table stays as it is.
+// The window offers no file commands and no password box; the rest of its
+// chrome is every editor's (link/ui/editor_window.h). Closing it by its
+// frame is never refused and ends a running transfer; the table stays as it
+// is. The limit boxes are its boxes checked when left (core/box_leave.h):
+// the table is no part of the image, so only its own Write and a page
+// switch check them.
 
 #include "alignment/adj_table.h"
-#include "core/box_leave.h"
+#include "link/ui/editor_window.h"
 #include "platform/kit_button.h"
 #include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
-#include "platform/window.h"
 
 #include <array>
 #include <optional>
@@ -26,10 +29,8 @@
 
 class QGroupBox;
 class QLabel;
-class QProgressBar;
-class TransferEngine;
 
-class frm_Adj_Txp final : public Window {
+class frm_Adj_Txp final : public EditorWindow {
 public:
     frm_Adj_Txp();
 
@@ -78,23 +79,10 @@ public:
     std::array<KitText*, 2> Text_Freq_H{};
     std::array<KitCheck*, 2> Check_Tx{};
 
-    KitButton* const Command_read;
-    KitButton* const Command_Write;
-    KitButton* const Command_def;
-    KitButton* const Command_close;
-    QProgressBar* const ProgressBar1;
-    QLabel* const Label_tr_count;
-
     // The page shown (AdjPage) and the fixed bounds of each band.
     int Page = AdjPage::Limits;
     std::array<int, 2> FreqMin{};
     std::array<int, 2> FreqMax{};
-
-    // The window's busy flags: its read or its write runs.
-    bool Writing() const;
-    bool Reading() const;
-    // The window's transfer (while the window is loaded).
-    TransferEngine& link() { return *link_; }
 
     // The point labels, the squelch labels and the thirteen lists.
     void Adj_InitControls();
@@ -107,18 +95,18 @@ protected:
     // Bounds, geometry, captions, the transfer idle, then page 4 shown while
     // the tab strip stays on its first tab.
     void Form_Load() override;
-    // A running transfer ends with the window, with the warning.
-    void Form_Unload() override;
     // The window itself, not a control of it, took the focus: Adj_Show.
     void focusInEvent(QFocusEvent* event) override;
+    // The table's defaults, then the page painted.
+    void Defaults() override;
+    // Write: the limits of a band out of order refuse it.
+    std::optional<Message> writeRefusal() override;
 
 private:
     void Form_GotFocus();
+    // A limit not yet checked is checked before its page goes; a refusal
+    // keeps the page.
     void TabStrip1_Click();
-    void Command_read_Click();
-    void Command_Write_Click();
-    void Command_def_Click();
-    void Command_close_Click();
 
     // The change handler of every point box (Text1_Change ... Text_Sq_Offset_UHF_Change).
     void Point_Change(AdjBox box, int index);
@@ -126,15 +114,9 @@ private:
     void Combo_Setting_Click(int column);
     // Text_Freq_L_KeyPress, Text_Freq_H_KeyPress.
     void Limit_KeyPress(AdjLimit limit, int& key);
-    // Text_Freq_L_LostFocus, Text_Freq_H_LostFocus: the limit boxes' rule
-    // (CheckedBoxes) for a box the user leaves; a box being hidden is not
-    // left.
-    void Limit_LostFocus(AdjLimit limit);
-    // Text_Freq_L_Change, Text_Freq_H_Change: a refused box typed into
-    // again is refused no more.
-    void Limit_Change(AdjLimit limit);
-    // The check and store of a limit box (Adj_LimitLeave): the box then
-    // shows what row 9 holds. Returns the refusal, not shown yet.
+    // The check and store of a limit box (Text_Freq_L_LostFocus,
+    // Text_Freq_H_LostFocus; Adj_LimitLeave): the box then shows what row 9
+    // holds. Returns the refusal, not shown yet.
     std::optional<Message> Limit_Check(AdjLimit limit);
 
     // The layout, page by page, then the handlers.
@@ -147,13 +129,6 @@ private:
     std::span<KitText* const> Boxes(AdjBox box) const;
     KitText* LimitBox(AdjLimit limit) const;
     QGroupBox* PageFrame(int page) const;
-    void ShowLinkDisplay();
     void SetCaptions();
     void PlaceControls(double width, double height);
-
-    TransferEngine* link_ = nullptr;
-    // The four limit boxes, in the order of kAdjLimits: each checks a text
-    // that differs from what it showed of row 9 before anything stores or
-    // sends it.
-    CheckedBoxes limits_;
 };

@@ -5,17 +5,12 @@
 #include "core/channel_defaults.h"
 #include "core/model_bands.h"
 #include "core/numbers.h"
-#include "core/open_edits.h"
 #include "core/shown_rows.h"
 #include "core/ui/form_open_chann.h"
 #include "core/ui/form_save_chann.h"
 #include "link/link_state.h"
 #include "link/link_texts.h"
-#include "link/password_entry.h"
 #include "link/transfer_engine.h"
-#include "link/ui/editor_link.h"
-#include "link/ui/password_box.h"
-#include "platform/mdi_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,39 +20,35 @@
 namespace {
 
 const BiText kTitle{QStringLiteral("信道参数编辑"), QStringLiteral("Channel Information")};
-const BiText kRead{QStringLiteral("读 取"), QStringLiteral("Read")};
-const BiText kWrite{QStringLiteral("写 入"), QStringLiteral("Write")};
 const BiText kClear{QStringLiteral("清 除"), QStringLiteral("Clear")};
-const BiText kDefault{QStringLiteral("出厂值"), QStringLiteral("Default")};
-const BiText kSave{QStringLiteral("保 存"), QStringLiteral("Save")};
-const BiText kOpen{QStringLiteral("打 开"), QStringLiteral("Open")};
-const BiText kClose{QStringLiteral("关 闭"), QStringLiteral("Close")};
-const BiText kPassWord{QStringLiteral("读写密码"), QStringLiteral("PassWord")};
 
-// The window's size as shares of the main window, and the grid's of the window.
-constexpr double kWidthDivisor = 1.06;
-constexpr double kHeightDivisor = 1.26;
+// The chrome: sized as shares of the main window; its own captions; Default
+// carried out while the transfer runs, the open edit committed first; Close
+// takes the ".dat" dialogs along.
+EditorChrome ChannChrome()
+{
+    return {.placement = {.widthDivisor = 1.06, .heightDivisor = 1.26},
+            .captions = {.write = {QStringLiteral("写 入"), QStringLiteral("Write")},
+                         .defaults = {QStringLiteral("出厂值"), QStringLiteral("Default")},
+                         .save = {QStringLiteral("保 存"), QStringLiteral("Save")},
+                         .open = {QStringLiteral("打 开"), QStringLiteral("Open")},
+                         .close = {QStringLiteral("关 闭"), QStringLiteral("Close")}},
+            .defaults = {.refusedWhileBusy = false, .commitsOpenEdits = true},
+            .closeRefusal = LinkText::CloseWhileBusy,
+            .closeTakesAlong = {&Windows::Unload<Form_open_chann>, &Windows::Unload<Form_save_chann>}};
+}
+
+// The grid's width as a share of the window's.
 constexpr double kGridDivisor = 1.02;
-constexpr int kFullBar = 100;
 
 }  // namespace
 
 frm_chann::frm_chann()
-    : Window(WindowKind::Child),
+    : EditorWindow(ChannChrome()),
       MSF_Chann(new KitGrid(this)),
       Text_Edit(new KitText(this)),
       Combo_edit(new KitList(KitList::Style::Editable, this)),
-      Command_open(new KitButton(this)),
-      Command_save(new KitButton(this)),
-      Command_def(new KitButton(this)),
       Command_Clear(new KitButton(this)),
-      Command_close(new KitButton(this)),
-      Command_read(new KitButton(this)),
-      Command_Write(new KitButton(this)),
-      Label_PassWord(new QLabel(this)),
-      Text_PassWord(new KitText(this)),
-      ProgressBar1(new QProgressBar(this)),
-      Label_tr_count(new QLabel(this)),
       cells_(*MSF_Chann),
       edit_(MSF_Chann, cells_, Text_Edit, Combo_edit)
 {
@@ -65,10 +56,7 @@ frm_chann::frm_chann()
     MSF_Chann->setObjectName(QStringLiteral("MSF_Chann"));
     Text_Edit->setObjectName(QStringLiteral("Text_Edit"));
     Combo_edit->setObjectName(QStringLiteral("Combo_edit"));
-
-    Text_PassWord->setText(kPresetPassword);
-    Label_PassWord->setBuddy(Text_PassWord);
-    ProgressBar1->setRange(0, kFullBar);
+    addGrid(edit_);
 
     auto* link = new QHBoxLayout;
     link->addWidget(Command_read);
@@ -87,31 +75,9 @@ frm_chann::frm_chann()
     layout->addLayout(table);
 
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
-    MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
-    MSF_Chann->onScroll = [this] { MSF_Chann_Scroll(); };
-    Combo_edit->onClick = [this] { Combo_edit_Click(); };
-    Combo_edit->onChange = [this] { Combo_edit_Change(); };
     Combo_edit->onKeyPress = [this](int& key) { Combo_edit_KeyPress(key); };
-    Text_Edit->onChange = [this] { Text_Edit_Change(); };
     Text_Edit->onKeyPress = [this](int& key) { Text_Edit_KeyPress(key); };
-    SetUpPasswordBox(*Text_PassWord);
-    Command_open->onClick = [this] { Command_open_Click(); };
-    Command_save->onClick = [this] { Command_save_Click(); };
-    Command_def->onClick = [this] { Command_def_Click(); };
     Command_Clear->onClick = [this] { Command_Clear_Click(); };
-    Command_close->onClick = [this] { Command_close_Click(); };
-    Command_read->onClick = [this] { Command_read_Click(); };
-    Command_Write->onClick = [this] { Command_Write_Click(); };
-}
-
-bool frm_chann::Writing() const
-{
-    return link_ != nullptr && link_->Writing();
-}
-
-bool frm_chann::Reading() const
-{
-    return link_ != nullptr && link_->Reading();
 }
 
 void frm_chann::Form_Load()
@@ -124,23 +90,12 @@ void frm_chann::Form_Load()
 
     // 2.
     setWindowTitle(kTitle.text());
-    Command_read->setCaption(kRead.text());
-    Command_Write->setCaption(kWrite.text());
+    setChromeCaptions();
     Command_Clear->setCaption(kClear.text());
-    Command_def->setCaption(kDefault.text());
-    Command_save->setCaption(kSave.text());
-    Command_open->setCaption(kOpen.text());
-    Command_close->setCaption(kClose.text());
-    Label_PassWord->setText(kPassWord.text());
     MSF_Chann->setFormatString(ChannGridFormat.text());
 
     // 3. Sized and centred from the main window.
-    if (MdiFrame* main = Windows::Frame()) {
-        const double width = main->Width() / kWidthDivisor;
-        const double height = main->Height() / kHeightDivisor;
-        Move((main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
-    }
-    Show();
+    placeFromMainWindow();
     if (layout() != nullptr)
         layout()->activate();
     MSF_Chann->setDesignWidth(ScaleWidth() / kGridDivisor);
@@ -152,14 +107,10 @@ void frm_chann::Form_Load()
     NumberRows(false);
 
     // 5, 6. A fresh transfer: timers off, not busy, the bar hidden at 0.
-    link_ = &own(std::make_unique<TransferEngine>(ChannTransferParams([this] { Chann_FromBlocks(); })));
-    // What sends or saves the whole image commits this window's open edit.
-    own(std::make_unique<OpenEditCommit>([this] { return edit_.commitOpenEdit(); }));
-    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
-    ShowLinkDisplay();
+    loadTransfer(ChannTransferParams([this] { Chann_FromBlocks(); }));
 
     // 7.
-    showsRows({Area::Chann, Area::ChannName}, [this] { ShowImage(); });
+    showsImageRows({Area::Chann, Area::ChannName}, [this] { ShowImage(); });
     for (int r = 1; r <= ChannCount + 1; ++r)
         Chann_Refresh(*MSF_Chann, r);
 }
@@ -167,11 +118,6 @@ void frm_chann::Form_Load()
 void frm_chann::Form_Activate()
 {
     RedrawRows();
-}
-
-void frm_chann::Form_Unload()
-{
-    UnloadLink(link_);
 }
 
 void frm_chann::RedrawRows()
@@ -186,7 +132,6 @@ void frm_chann::ShowImage()
     for (int r = 1; r <= ChannCount; ++r)
         Chann_Refresh(*MSF_Chann, r);
     rowsPainted();
-    edit_.dropIfStale();
 }
 
 void frm_chann::NumberRows(bool refresh)
@@ -200,46 +145,17 @@ void frm_chann::NumberRows(bool refresh)
     }
 }
 
-void frm_chann::ShowLinkDisplay()
-{
-    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
-}
-
 void frm_chann::Chann_FromBlocks()
 {
     // The engine has put the received records into the image.
     Chann_ShowReadRows(*MSF_Chann, RxBlock2);
     rowsPainted();
-    // An editor left open over a channel the read replaced holds old text.
-    edit_.dropIfStale();
 }
 
 // ---- Buttons ---------------------------------------------------------------
 
-void frm_chann::Command_open_Click()
+void frm_chann::Defaults()
 {
-    if (link_->refuseIfBusy())
-        return;
-    // The ".dat" open dialog, brought forward when it is open already: the
-    // file it loads replaces the whole image, and the grid shows it at once.
-    Windows::LoadForward<Form_open_chann>();
-}
-
-void frm_chann::Command_save_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // A button is no leave-cell: the edit still open goes in first.
-    if (!edit_.commitOpenEdit())
-        return;
-    Windows::LoadForward<Form_save_chann>();
-}
-
-void frm_chann::Command_def_Click()
-{
-    // Not refused while a transfer runs: a write then sends the samples.
-    // An edit still open goes in first, so that the samples replace it.
-    edit_.commitOpenEdit();
     const RowsReplacement replacing({Area::Chann, Area::ChannName});
     Channel_Defaults();
     // The sample channels keep their names; every other channel is deleted,
@@ -253,13 +169,11 @@ void frm_chann::Command_def_Click()
 
 void frm_chann::Command_Clear_Click()
 {
-    if (link_->refuseIfBusy(LinkText::ClearWhileBusy()))
+    if (link().refuseIfBusy(LinkText::ClearWhileBusy()))
         return;
     // An edit still open goes in first, so that nothing of it survives.
     edit_.commitOpenEdit();
-    link_->setProgressValue(0);
-    link_->setLabel(QString());
-    link_->setProgressVisible(false);
+    clearLinkDisplay();
     for (int r = 1; r <= ChannCount; ++r) {
         for (int col : {ChannCol::RxFreq, ChannCol::TxFreq, ChannCol::OptSignal})
             MSF_Chann->setTextMatrix(r, col, QString());
@@ -269,32 +183,9 @@ void frm_chann::Command_Clear_Click()
     edit_.dropIfStale();
 }
 
-void frm_chann::Command_close_Click()
+std::optional<Message> frm_chann::writeRefusal()
 {
-    if (!CloseLink(*link_, LinkText::CloseWhileBusy()))
-        return;
-    Windows::Unload(this);
-    Windows::Unload<Form_open_chann>();
-    Windows::Unload<Form_save_chann>();
-}
-
-void frm_chann::Command_read_Click()
-{
-    link_->startRead(Text_PassWord->text());
-}
-
-void frm_chann::Command_Write_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // A button is no leave-cell: the edit still open goes in first.
-    if (!edit_.commitOpenEdit())
-        return;
-    if (const std::optional<Message> refusal = ChannWriteRefusal()) {
-        ShowMessage(*refusal);
-        return;
-    }
-    link_->startWrite(Text_PassWord->text());
+    return ChannWriteRefusal();
 }
 
 // ---- The grid and its editors ---------------------------------------------
@@ -309,21 +200,6 @@ void frm_chann::MSF_Chann_Click()
 void frm_chann::Cell_Edit()
 {
     edit_.open();
-}
-
-void frm_chann::Combo_edit_Click()
-{
-    edit_.listChosen();
-}
-
-void frm_chann::Combo_edit_Change()
-{
-    edit_.listChanged();
-}
-
-void frm_chann::Text_Edit_Change()
-{
-    edit_.textChanged();
 }
 
 void frm_chann::Combo_edit_KeyPress(int& key)
@@ -374,12 +250,3 @@ void frm_chann::Text_Edit_KeyPress(int& key)
         ShowMessage(*out.message);
 }
 
-void frm_chann::MSF_Chann_LeaveCell()
-{
-    edit_.leave();
-}
-
-void frm_chann::MSF_Chann_Scroll()
-{
-    edit_.hideEditors();
-}

@@ -1,25 +1,16 @@
 #include "options/ui/frm_option.h"
 
-#include "core/box_leave.h"
 #include "core/char_codes.h"
-#include "core/open_edits.h"
 #include "core/option_defaults.h"
 #include "core/painting.h"
 #include "core/shown_rows.h"
-#include "core/ui/form_open_chann.h"
-#include "core/ui/form_save_chann.h"
 #include "core/ui/hand_over_dialogs.h"
 #include "link/link_texts.h"
-#include "link/password_entry.h"
-#include "link/transfer_engine.h"
-#include "link/ui/editor_link.h"
-#include "link/ui/password_box.h"
 #include "options/opt_codes.h"
 #include "options/opt_link.h"
 #include "options/opt_settings.h"
 #include "options/ui/vfo_frame.h"
-#include "platform/checked_text.h"
-#include "platform/mdi_frame.h"
+#include "platform/kit_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,18 +22,26 @@
 namespace {
 
 const BiText kTitle{QStringLiteral("可选参数编辑"), QStringLiteral("Optional Features")};
-const BiText kRead{QStringLiteral("读 取"), QStringLiteral("Read")};
-const BiText kWrite{QStringLiteral("写  入"), QStringLiteral("Write")};
-const BiText kDefault{QStringLiteral("默 认"), QStringLiteral("Default")};
-const BiText kSave{QStringLiteral("保  存"), QStringLiteral("Save")};
-const BiText kOpen{QStringLiteral("打  开"), QStringLiteral("Open")};
-const BiText kClose{QStringLiteral("关  闭"), QStringLiteral("Close")};
-const BiText kPassWord{QStringLiteral("读写密码"), QStringLiteral("PassWord")};
 
-// The window's size as shares of the main window.
-constexpr double kWidthDivisor = 1.48;
-constexpr double kHeightDivisor = 1.16;
-constexpr int kFullBar = 100;
+// The chrome: sized as shares of the main window; Default refused while the
+// transfer runs, and a text not yet checked dropped; a fresh ".dat" save
+// dialog; Close takes the ".menu" dialogs along.
+EditorChrome OptionChrome()
+{
+    return {.placement = {.widthDivisor = 1.48, .heightDivisor = 1.16},
+            .save = DialogOpening::Fresh,
+            .closeRefusal = LinkText::UnloadWhileBusy,
+            .closeTakesAlong = {&Windows::Unload<Form_open_menu>, &Windows::Unload<Form_save_menu>}};
+}
+
+// A code box is emptied, then extended one character a time, as a code is
+// painted from its bytes.
+void ShowByCharacter(KitText* box, const QString& text)
+{
+    box->setText(QString());
+    for (qsizetype n = 1; n <= text.size(); ++n)
+        box->setText(text.left(n));
+}
 // Label and control pairs side by side in the settings grid: the settings,
 // then the text fields (the message lines, the ANI and the two PTT-ID codes).
 constexpr int kSettingColumns = 3;
@@ -53,7 +52,7 @@ constexpr int kCodeChars = kRowBytes;
 }  // namespace
 
 frm_option::frm_option()
-    : Window(WindowKind::Child),
+    : EditorWindow(OptionChrome()),
       Label_Ponmsg_Txt(new QLabel(this)),
       Text_PON_MSG_U(new KitText(this)),
       Text_PON_MSG_D(new KitText(this)),
@@ -66,17 +65,7 @@ frm_option::frm_option()
       Frame_A(new VfoFrame(
           VfoFrame::Which::A, [this] { Opt_Show(); }, this)),
       Frame_B(new VfoFrame(
-          VfoFrame::Which::B, [this] { Opt_Show(); }, this)),
-      Command_read(new KitButton(this)),
-      Command_Write(new KitButton(this)),
-      Command_def(new KitButton(this)),
-      Command_open(new KitButton(this)),
-      Command_save(new KitButton(this)),
-      Command_close(new KitButton(this)),
-      Label_PassWord(new QLabel(this)),
-      Text_PassWord(new KitText(this)),
-      ProgressBar1(new QProgressBar(this)),
-      Label_tr_count(new QLabel(this))
+          VfoFrame::Which::B, [this] { Opt_Show(); }, this))
 {
     setObjectName(QStringLiteral("frm_option"));
 
@@ -129,9 +118,6 @@ frm_option::frm_option()
     vfos->addWidget(Frame_A);
     vfos->addWidget(Frame_B);
 
-    Text_PassWord->setText(kPresetPassword);
-    Label_PassWord->setBuddy(Text_PassWord);
-    ProgressBar1->setRange(0, kFullBar);
     auto* link = new QHBoxLayout;
     link->addWidget(Command_read);
     link->addWidget(Command_Write);
@@ -155,33 +141,60 @@ frm_option::frm_option()
         controls.list->onClick = [this, &controls] { Combo_Setting_Click(controls); };
         controls.list->onKeyPress = [](int& key) { key = 0; };
     }
-    Text_PON_MSG_U->onChange = [this] { Text_PON_MSG_Change(PonLine::Upper, Text_PON_MSG_U); };
-    Text_PON_MSG_D->onChange = [this] { Text_PON_MSG_Change(PonLine::Lower, Text_PON_MSG_D); };
-    Text_PON_MSG_U->onKeyPress = [this](int& key) { Text_PON_MSG_KeyPress(Text_PON_MSG_U, key); };
-    Text_PON_MSG_D->onKeyPress = [this](int& key) { Text_PON_MSG_KeyPress(Text_PON_MSG_D, key); };
-    Text_PON_MSG_U->onLostFocus = [this] { Text_PON_MSG_LostFocus(PonLine::Upper, Text_PON_MSG_U); };
-    Text_PON_MSG_D->onLostFocus = [this] { Text_PON_MSG_LostFocus(PonLine::Lower, Text_PON_MSG_D); };
-    Text_ANI->onChange = [this] {
-        Text_Code_Change(kAniRow, Text_ANI);
-        checks_.changed(aniCheck_);
-    };
-    Text_PttId_Begin->onChange = [this] { Text_Code_Change(kPttIdBeginRow, Text_PttId_Begin); };
-    Text_PttId_End->onChange = [this] { Text_Code_Change(kPttIdEndRow, Text_PttId_End); };
+    for (KitText* box : {Text_PON_MSG_U, Text_PON_MSG_D})
+        box->onKeyPress = [this, box](int& key) { Text_PON_MSG_KeyPress(box, key); };
     for (KitText* box : {Text_ANI, Text_PttId_Begin, Text_PttId_End})
         box->onKeyPress = [this, box](int& key) { Text_Code_KeyPress(box, key); };
-    aniCheck_ = checks_.add(CheckedText(Text_ANI, [this] { return Text_ANI_Check(); }));
-    Frame_A->joinChecks(checks_);
-    Frame_B->joinChecks(checks_);
-    Text_ANI->onLostFocus = [this] { checks_.leave(aniCheck_); };
-    Text_PttId_Begin->onLostFocus = [this] { Text_Code_LostFocus(kPttIdBeginRow, Text_PttId_Begin); };
-    Text_PttId_End->onLostFocus = [this] { Text_Code_LostFocus(kPttIdEndRow, Text_PttId_End); };
-    SetUpPasswordBox(*Text_PassWord);
-    Command_def->onClick = [this] { Command_def_Click(); };
-    Command_open->onClick = [this] { Command_open_Click(); };
-    Command_save->onClick = [this] { Command_save_Click(); };
-    Command_close->onClick = [this] { Command_close_Click(); };
-    Command_read->onClick = [this] { Command_read_Click(); };
-    Command_Write->onClick = [this] { Command_Write_Click(); };
+
+    // The boxes checked when left, in the order a round checks them.
+    ponUpper_ = JoinPonLine(PonLine::Upper, Text_PON_MSG_U);
+    ponLower_ = JoinPonLine(PonLine::Lower, Text_PON_MSG_D);
+    ani_ = addCheckedBox(Text_ANI, {.check = [this] { return Text_ANI_Check(); },
+                                    .changed = [this] { Text_Code_Change(kAniRow, Text_ANI); },
+                                    .show =
+                                        [this](const QString& text) {
+                                            ShowByCharacter(Text_ANI, text);
+                                            aniHeld_ = Edata.row(kAniRow);
+                                        },
+                                    // Refused, the ANI goes with the window
+                                    // and the image holds what the box
+                                    // showed of it; passing, it is closed up.
+                                    .closedWithWindow =
+                                        [this] {
+                                            if (AniCheck(Text_ANI->text()))
+                                                Edata.row(kAniRow) = aniHeld_;
+                                            else
+                                                Text_Code_LostFocus(kAniRow, Text_ANI);
+                                        }});
+    pttIdBegin_ = JoinCode(kPttIdBeginRow, Text_PttId_Begin);
+    pttIdEnd_ = JoinCode(kPttIdEndRow, Text_PttId_End);
+    Frame_A->joinChecks(checkedBoxes(), *this);
+    Frame_B->joinChecks(checkedBoxes(), *this);
+}
+
+int frm_option::JoinPonLine(PonLine line, KitText* box)
+{
+    const auto closeUp = [this, line, box] { Text_PON_MSG_LostFocus(line, box); };
+    return addCheckedBox(box, {.check =
+                            [closeUp] {
+                                closeUp();
+                                return std::optional<Message>();
+                            },
+                        .changed = [this, line, box] { Text_PON_MSG_Change(line, box); },
+                        .closedWithWindow = closeUp});
+}
+
+int frm_option::JoinCode(int row, KitText* box)
+{
+    const auto closeUp = [this, row, box] { Text_Code_LostFocus(row, box); };
+    return addCheckedBox(box, {.check =
+                            [closeUp] {
+                                closeUp();
+                                return std::optional<Message>();
+                            },
+                        .changed = [this, row, box] { Text_Code_Change(row, box); },
+                        .show = [box](const QString& text) { ShowByCharacter(box, text); },
+                        .closedWithWindow = closeUp});
 }
 
 KitList* frm_option::settingList(int index) const
@@ -202,28 +215,12 @@ QLabel* frm_option::settingLabel(int index) const
     return nullptr;
 }
 
-bool frm_option::Writing() const
-{
-    return link_ != nullptr && link_->Writing();
-}
-
-bool frm_option::Reading() const
-{
-    return link_ != nullptr && link_->Reading();
-}
-
 void frm_option::Form_Load()
 {
     // 1. Captions: the window and the buttons, the setting and text labels,
     // then each frame with its labels.
     setWindowTitle(kTitle.text());
-    Command_read->setCaption(kRead.text());
-    Command_Write->setCaption(kWrite.text());
-    Command_def->setCaption(kDefault.text());
-    Command_save->setCaption(kSave.text());
-    Command_open->setCaption(kOpen.text());
-    Command_close->setCaption(kClose.text());
-    Label_PassWord->setText(kPassWord.text());
+    setChromeCaptions();
     for (const SettingControls& controls : settings_)
         controls.label->setText(controls.setting->caption.text());
     Label_Ponmsg_Txt->setText(OptCodeText::PonMsgLabel.text());
@@ -234,48 +231,23 @@ void frm_option::Form_Load()
     Frame_B->setCaptions();
 
     // 2, 3. Sized and centred from the main window, then shown.
-    if (MdiFrame* main = Windows::Frame()) {
-        const double width = main->Width() / kWidthDivisor;
-        const double height = main->Height() / kHeightDivisor;
-        Move((main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
-    }
-    Show();
+    placeFromMainWindow();
 
     // 4. A fresh transfer: timers off, not busy.
-    link_ = &own(std::make_unique<TransferEngine>(OptTransferParams([this] { Opt_ShowImage(); })));
-    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
-    // The main window's whole-image write and ".dat" save check the boxes
-    // first, as Write and Save do.
-    own(std::make_unique<OpenEditCommit>([this] { return checks_.commit(); }));
+    loadTransfer(OptTransferParams([this] { Opt_Show(); }));
 
     // 5, 6.
     Opt_InitControls();
-    showsRows({Area::Opt}, [this] { Opt_ShowImage(); });
-    Opt_ShowImage();
+    showsImageRows({Area::Opt}, [this] { Opt_Show(); });
+    Opt_Show();
 
     // 7. The bar hidden; the label keeps its empty text.
-    link_->setProgressVisible(false);
-    ShowLinkDisplay();
+    link().setProgressVisible(false);
 }
 
 void frm_option::Form_Activate()
 {
     Opt_Show();
-}
-
-void frm_option::Form_Unload()
-{
-    // The focus leaving a box of the closing window checks and shows nothing.
-    for (KitText* box : {Text_PON_MSG_U, Text_PON_MSG_D, Text_ANI, Text_PttId_Begin, Text_PttId_End, Frame_A->Text_Freq,
-                         Frame_B->Text_Freq})
-        box->onLostFocus = nullptr;
-    // An ANI that its check refuses is in the image already (the box
-    // stores every change): closed with the window, which can no longer
-    // stop a Write or a Save for it, it goes, and the ANI is what the box
-    // last showed of the image.
-    if (AniCheck(Text_ANI->text(), aniPainted_))
-        Edata.row(kAniRow) = aniHeld_;
-    UnloadLink(link_);
 }
 
 void frm_option::Opt_InitControls()
@@ -296,96 +268,24 @@ void frm_option::Opt_Show()
     // 2. A byte past the end of its list shows no item.
     for (const SettingControls& controls : settings_)
         controls.list->setListIndex(ListItemOf(OptData[controls.setting->index], controls.list->listCount()));
-    // 3.
-    Text_PON_MSG_U->setText(PonMsg_Text(PonLine::Upper));
-    Text_PON_MSG_D->setText(PonMsg_Text(PonLine::Lower));
-    // 4.
-    ShowCode(Text_ANI, OptIdx_Ani);
-    ShowCode(Text_PttId_Begin, OptIdx_PttId_Begin);
-    ShowCode(Text_PttId_End, OptIdx_PttId_End);
+    // 3, 4. A box that holds a text not yet checked keeps it.
+    CheckedBoxes& boxes = checkedBoxes();
+    boxes.paint(ponUpper_, PonMsg_Text(PonLine::Upper));
+    boxes.paint(ponLower_, PonMsg_Text(PonLine::Lower));
+    boxes.paint(ani_, DtmfCodesText(Edata.row(kAniRow)));
+    boxes.paint(pttIdBegin_, DtmfCodesText(Edata.row(kPttIdBeginRow)));
+    boxes.paint(pttIdEnd_, DtmfCodesText(Edata.row(kPttIdEndRow)));
     // 5, 6.
     Frame_A->Vfo_Show();
     Frame_B->Vfo_Show();
     rowsPainted();
 }
 
-void frm_option::Opt_ShowImage()
+void frm_option::Defaults()
 {
-    // An edit not yet checked goes with the contents it was typed over.
-    checks_.drop();
-    Opt_Show();
-    aniPainted_ = Text_ANI->text();
-    aniHeld_ = Edata.row(kAniRow);
-    checks_.painted(aniCheck_);
-}
-
-void frm_option::ShowCode(KitText* box, int firstEntry)
-{
-    box->setText(QString());
-    for (int i = 0; i < kOptCodeBytes; ++i)
-        box->setText(box->text() + DtmfCodeToChar(OptData[firstEntry + i]));
-}
-
-void frm_option::ShowLinkDisplay()
-{
-    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
-}
-
-// ---- Buttons ---------------------------------------------------------------
-
-void frm_option::Command_def_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    link_->setProgressVisible(false);
-    link_->setProgressValue(0);
-    link_->setLabel(QString());
     const RowsReplacement replacing({Area::Opt});
     Option_Defaults();
-    Opt_ShowImage();
-}
-
-void frm_option::Command_open_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // The ".dat" open dialog, brought forward when it is open already: the
-    // file it loads replaces the whole image, and the window shows it at once.
-    Windows::LoadForward<Form_open_chann>();
-}
-
-void frm_option::Command_save_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    if (!checks_.commit())
-        return;
-    Windows::LoadFresh<Form_save_chann>();
-}
-
-void frm_option::Command_close_Click()
-{
-    if (!CloseLink(*link_, LinkText::UnloadWhileBusy()))
-        return;
-    Windows::Unload(this);
-    Windows::Unload<Form_open_menu>();
-    Windows::Unload<Form_save_menu>();
-}
-
-void frm_option::Command_read_Click()
-{
-    link_->startRead(Text_PassWord->text());
-}
-
-void frm_option::Command_Write_Click()
-{
-    // The radio gets what the boxes show: a text not yet checked is checked
-    // first, and a refusal stops the write.
-    if (link_->refuseIfBusy())
-        return;
-    if (!checks_.commit())
-        return;
-    link_->startWrite(Text_PassWord->text());
+    Opt_Show();
 }
 
 // ---- Settings and text boxes -------------------------------------------------
@@ -411,9 +311,8 @@ void frm_option::Text_PON_MSG_KeyPress(const KitText* box, int& key)
 
 void frm_option::Text_PON_MSG_LostFocus(PonLine line, KitText* box)
 {
-    // What was typed is closed up and centred as the box is left (its change
-    // handler stores the line shown); a line left as the painting shows its
-    // bytes stores nothing.
+    // What was typed is closed up and centred as the box is checked (its
+    // change handler stores the line shown).
     const QString held = PonMsg_Text(line);
     if (!BoxShowsHeld(box->text(), held))
         box->setText(held);
@@ -437,7 +336,7 @@ void frm_option::Text_Code_KeyPress(const KitText* box, int& key)
 std::optional<Message> frm_option::Text_ANI_Check()
 {
     // A refused ANI keeps its text, and stays an edit until it passes.
-    if (std::optional<Message> message = AniCheck(Text_ANI->text(), aniPainted_))
+    if (std::optional<Message> message = AniCheck(Text_ANI->text()))
         return message;
     Text_Code_LostFocus(kAniRow, Text_ANI);
     aniHeld_ = Edata.row(kAniRow);
@@ -446,9 +345,8 @@ std::optional<Message> frm_option::Text_ANI_Check()
 
 void frm_option::Text_Code_LostFocus(int row, KitText* box)
 {
-    // What was typed is closed up as the box is left: a hole or a character
-    // of no digit goes (the change handler stores the code shown). A code
-    // left as the painting shows its bytes stores nothing.
+    // What was typed is closed up as the box is checked: a hole or a
+    // character of no digit goes (the change handler stores the code shown).
     const QString held = DtmfCodesText(Edata.row(row));
     if (!BoxShowsHeld(box->text(), held))
         box->setText(held);

@@ -194,7 +194,6 @@ VfoFrame::VfoFrame(Which which, std::function<void()> refresh, QWidget* parent)
     layout->setColumnStretch(3, 1);
 
     Text_Freq->onKeyPress = [this](int& key) { Text_Freq_KeyPress(key); };
-    Text_Freq->onChange = [this] { Text_Freq_Change(); };
     Combo_Band->onClick = [this] { Combo_Band_Click(); };
     Combo_Offset->onClick = [this] { Combo_Offset_Click(); };
     Combo_r_ctdcs->onKeyPress = DropKey;
@@ -258,13 +257,13 @@ void VfoFrame::fillLists()
     }
 }
 
-void VfoFrame::joinChecks(CheckedBoxes& checks)
+void VfoFrame::joinChecks(CheckedBoxes& checks, const Window& window)
 {
     checks_ = &checks;
-    CheckedBoxes::Box box = CheckedText(Text_Freq, [this] { return Freq_CheckAndStore(); });
-    box.show = [this](const QString& freq) { ShowFreq(freq); };  // a digit at a time
-    checkIndex_ = checks.add(std::move(box));
-    Text_Freq->onLostFocus = [this] { checks_->leave(checkIndex_); };
+    checkIndex_ = JoinCheckedBoxes(checks, window, Text_Freq,
+                                   {.check = [this] { return Freq_CheckAndStore(); },
+                                    .changed = [this] { Text_Freq_Change(); },
+                                    .show = [this](const QString& freq) { ShowFreq(freq); }});  // a digit at a time
 }
 
 void VfoFrame::ShowFreq(const QString& freq)
@@ -315,8 +314,6 @@ void VfoFrame::Text_Freq_Change()
     // its digit bytes read.
     if (Painting::underWay())
         return;
-    if (checks_ != nullptr)
-        checks_->changed(checkIndex_);
     if (!VfoFreq_TooLong(Text_Freq->text()))
         return;
     Text_Freq->setText(QString());

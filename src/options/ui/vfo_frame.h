@@ -17,6 +17,7 @@
 class KitList;
 class KitText;
 class QLabel;
+class Window;
 
 class VfoFrame final : public QGroupBox {
 public:
@@ -49,9 +50,9 @@ public:
     // Fills every list in the language LangChinese selects now; no item is
     // selected afterwards.
     void fillLists();
-    // The frequency box joins the window's boxes checked when left: its
+    // The frequency box joins the boxes checked when left of `window`: its
     // leave, its changes and its painting go through `checks`.
-    void joinChecks(CheckedBoxes& checks);
+    void joinChecks(CheckedBoxes& checks, const Window& window);
 
     // The refresh of the record: the frequency box emptied and extended digit
     // by digit (unless it holds a frequency not yet checked), the band (a

@@ -1,17 +1,11 @@
 #include "signalling/ui/frm_2tone.h"
 
-#include "core/open_edits.h"
 #include "core/shown_rows.h"
 #include "core/two_tone_defaults.h"
-#include "core/ui/form_open_chann.h"
-#include "core/ui/form_save_chann.h"
-#include "link/password_entry.h"
+#include "link/link_texts.h"
 #include "link/transfer_engine.h"
-#include "link/ui/editor_link.h"
-#include "link/ui/password_box.h"
-#include "platform/checked_text.h"
 #include "platform/geometry.h"
-#include "platform/mdi_frame.h"
+#include "platform/kit_button.h"
 #include "signalling/two_tone_edit.h"
 #include "signalling/two_tone_link.h"
 
@@ -36,21 +30,17 @@ const BiText kToneB{QStringLiteral("B 音（HZ）"), QStringLiteral("B Tone( HZ 
 const BiText kToneC{QStringLiteral("C 音（HZ）"), QStringLiteral("C Tone( HZ )")};
 const BiText kToneD{QStringLiteral("D 音（HZ）"), QStringLiteral("D Tone( HZ )")};
 const BiText kReset{QStringLiteral("复位时间（MS）"), QStringLiteral("Reset_Time (MS)")};
-const BiText kRead{QStringLiteral("读 取"), QStringLiteral("Read")};
-const BiText kWrite{QStringLiteral("写  入"), QStringLiteral("Write")};
-const BiText kDefault{QStringLiteral("默 认"), QStringLiteral("Default")};
-const BiText kSave{QStringLiteral("保  存"), QStringLiteral("Save")};
-const BiText kOpen{QStringLiteral("打  开"), QStringLiteral("Open")};
-const BiText kClose{QStringLiteral("关  闭"), QStringLiteral("Close")};
-const QString kDesignedPassWord = QStringLiteral("读写密码");
-const QString kPassWord = QStringLiteral("PassWord");
 
 constexpr int kEncodePage = 1;
 constexpr int kDecodePage = 2;
 
-// The window's size as shares of the main window.
-constexpr double kWidthDivisor = 1.2;
-constexpr double kHeightDivisor = 1.25;
+// The chrome: sized as shares of the main window; Default refused while the
+// transfer runs, and the open edits dropped.
+EditorChrome TwoToneChrome()
+{
+    return {.placement = {.widthDivisor = 1.2, .heightDivisor = 1.25}, .closeRefusal = LinkText::Busy};
+}
+
 // The pages: the tab strip's share of the window, the frames below the tabs.
 constexpr double kStripDivisor = 1.02;
 constexpr double kFrameBelowTabs = 200;
@@ -69,7 +59,6 @@ constexpr double kSetFrameWidth = 8400;
 constexpr double kSetFrameHeight = 900;
 constexpr double kResetLabelWidth = 2000;
 constexpr double kPanelHeight = 1000;
-constexpr int kFullBar = 100;
 
 double Tw(int pixels)
 {
@@ -79,7 +68,7 @@ double Tw(int pixels)
 }  // namespace
 
 frm_2tone::frm_2tone()
-    : Window(WindowKind::Child),
+    : EditorWindow(TwoToneChrome()),
       TabStrip1(new KitTabStrip(this)),
       Frame_Encode(new QGroupBox(this)),
       MSF_Encode(new KitGrid(Frame_Encode)),
@@ -104,16 +93,6 @@ frm_2tone::frm_2tone()
       Text_D(new KitText(Frame_Dec_xx)),
       Label_Reset(new QLabel(Frame_Decode)),
       Combo_Dec_Res_Time(new KitList(KitList::Style::ChooseOnly, Frame_Decode)),
-      Command_read(new KitButton(this)),
-      Command_Write(new KitButton(this)),
-      Command_def(new KitButton(this)),
-      Command_save(new KitButton(this)),
-      Command_open(new KitButton(this)),
-      Command_close(new KitButton(this)),
-      Label_PassWord(new QLabel(kDesignedPassWord, this)),
-      Text_PassWord(new KitText(this)),
-      ProgressBar1(new QProgressBar(this)),
-      Label_tr_count(new QLabel(this)),
       linkPanel_(new QWidget(this)),
       encodeCells_(*MSF_Encode),
       decodeCells_(*MSF_Decode),
@@ -126,7 +105,6 @@ frm_2tone::frm_2tone()
     Label_2nd->setBuddy(Combo_Enc_ys2);
     Label_gap->setBuddy(Combo_enc_ys3);
     Label_Reset->setBuddy(Combo_Dec_Res_Time);
-    Label_PassWord->setBuddy(Text_PassWord);
     const std::array<QLabel*, kTwoToneTones> toneLabels{Label_A_tone, Label_B_Tone, Label_C_Tone, Label_D_Tone};
     auto* tones = new QHBoxLayout(Frame_Dec_xx);
     for (int t = 0; t < kTwoToneTones; ++t) {
@@ -135,13 +113,10 @@ frm_2tone::frm_2tone()
         tones->addWidget(toneLabels[t]);
         tones->addWidget(box, 1);
         box->onKeyPress = [this, t](int& key) { Text_Tone_KeyPress(t, key); };
-        box->onLostFocus = [this, t] { Text_Tone_LostFocus(t); };
-        box->onChange = [this, t] { tones_.changed(t); };
-        tones_.add(CheckedText(box, [this, t] { return Tone_Check(t); }));
+        addCheckedBox(box, {.check = [this, t] { return Tone_Check(t); }});
     }
-
-    ProgressBar1->setRange(0, kFullBar);
-    SetUpPasswordBox(*Text_PassWord);
+    addGrid(encodeEdit_);
+    addStoredGrid(decodeEdit_);
 
     // Below the pages: the buttons, then the password and the progress.
     auto* buttons = new QHBoxLayout;
@@ -164,19 +139,8 @@ frm_2tone::frm_2tone()
         list->onKeyPress = [](int& key) { key = 0; };
     }
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
-    MSF_Encode->onLeaveCell = [this] { MSF_Encode_LeaveCell(); };
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
-    Text_Encode->onChange = [this] { Text_Encode_Change(); };
     MSF_Decode->onClick = [this] { MSF_Decode_Click(); };
-    MSF_Decode->onLeaveCell = [this] { MSF_Decode_LeaveCell(); };
-    Combo_Decode->onClick = [this] { Combo_Decode_Click(); };
-    Combo_Decode->onChange = [this] { Combo_Decode_Change(); };
-    Command_read->onClick = [this] { Command_read_Click(); };
-    Command_Write->onClick = [this] { Command_Write_Click(); };
-    Command_def->onClick = [this] { Command_def_Click(); };
-    Command_save->onClick = [this] { Command_save_Click(); };
-    Command_open->onClick = [this] { Command_open_Click(); };
-    Command_close->onClick = [this] { Command_close_Click(); };
 }
 
 std::array<std::pair<TwoToneOption, KitList*>, 4> frm_2tone::optionLists() const
@@ -189,25 +153,10 @@ std::array<std::pair<TwoToneOption, KitList*>, 4> frm_2tone::optionLists() const
     }};
 }
 
-bool frm_2tone::Writing() const
-{
-    return link_ != nullptr && link_->Writing();
-}
-
-bool frm_2tone::Reading() const
-{
-    return link_ != nullptr && link_->Reading();
-}
-
 void frm_2tone::Form_Load()
 {
     // 1. Sized and centred from the main window.
-    if (MdiFrame* main = Windows::Frame()) {
-        const double width = main->Width() / kWidthDivisor;
-        const double height = main->Height() / kHeightDivisor;
-        Move((main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
-    }
-    Show();
+    placeFromMainWindow();
 
     // 2.
     Frame_Encode->show();
@@ -229,29 +178,17 @@ void frm_2tone::Form_Load()
     Label_D_Tone->setText(kToneD.text());
     Label_Reset->setText(kReset.text());
     Frame_Dec_xx->setTitle(TwoToneFirstSetCaption.text());
-    Command_read->setCaption(kRead.text());
-    Command_Write->setCaption(kWrite.text());
-    Command_def->setCaption(kDefault.text());
-    Command_save->setCaption(kSave.text());
-    Command_open->setCaption(kOpen.text());
-    Command_close->setCaption(kClose.text());
+    setChromeCaptions();
     MSF_Encode->setFormatString(TwoToneEncodeFormat.text());
     MSF_Decode->setFormatString(TwoToneDecodeFormat.text());
-    if (LangChinese == 0)
-        Label_PassWord->setText(kPassWord);
     MSF_Encode->setRows(kTwoToneEntries + 1);
     MSF_Decode->setRows(kTwoToneEntries + 1);
 
     // 3.
     LayOut();
 
-    // 5. A fresh transfer: timers off, not busy, the bar hidden.
-    link_ = &own(std::make_unique<TransferEngine>(TwoToneTransferParams([this] { TwoTone_FromBlocks(); })));
-    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
-    // The main window's whole-image write and ".dat" save commit an open
-    // encode edit and the tone boxes as Write and Save do.
-    own(std::make_unique<OpenEditCommit>([this] { return encodeEdit_.commitOpenEdit() && tones_.commit(); }));
-    Text_PassWord->setText(kPresetPassword);
+    // 5, 9. A fresh transfer: timers off, not busy, the bar hidden.
+    loadTransfer(TwoToneTransferParams([this] { TwoTone_Show(); }));
 
     // 6, 8. Filling a list runs nothing.
     for (const auto& [option, list] : optionLists()) {
@@ -265,18 +202,10 @@ void frm_2tone::Form_Load()
         MSF_Decode->setTextMatrix(r, 0, QString::number(r));
     }
 
-    // 9.
-    ShowLinkDisplay();
-
     // 10.
     DecEntry = 0;
-    showsRows({Area::TwoTone}, [this] { ShowImage(); });
+    showsImageRows({Area::TwoTone}, [this] { TwoTone_Show(); });
     TwoTone_Show();
-}
-
-void frm_2tone::Form_Unload()
-{
-    UnloadLink(link_);
 }
 
 void frm_2tone::LayOut()
@@ -326,11 +255,6 @@ void frm_2tone::LayOut()
     SetTwipsGeometry(linkPanel_, kEdge, panelTop, ScaleWidth() - 2 * kEdge, kPanelHeight);
 }
 
-void frm_2tone::ShowLinkDisplay()
-{
-    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
-}
-
 // ---- Display ----------------------------------------------------------------
 
 void frm_2tone::TwoTone_Show()
@@ -345,52 +269,33 @@ void frm_2tone::TwoTone_Show()
     // 3.
     for (int r = 1; r <= kTwoToneEntries; ++r)
         decodeCells_.paintRow(r, 0);
-    // 4. The entry the boxes show: DecEntry, unless a click on another
-    // entry is checking the boxes' tones before it shows its own.
-    Edata_Load(toneEntry_);
+    // 4.
+    Edata_Load(DecEntry);
     // 5.
     Combo_Dec_Res_Time->setListIndex(TwoToneOptionItem(TwoToneOption::ResetTime));
     rowsPainted();
 }
 
-void frm_2tone::ShowImage()
-{
-    encodeEdit_.dropIfStale();
-    decodeEdit_.dropIfStale();
-    tones_.drop();
-    TwoTone_Show();
-}
-
 void frm_2tone::Edata_Load(int x)
 {
-    // A tone typed over the entry shown is checked before another entry
-    // takes the boxes.
-    if (x != toneEntry_) {
-        tones_.commit();
-        tones_.drop();
-        toneEntry_ = x;
-    }
     for (int t = 0; t < kTwoToneTones; ++t)
-        tones_.paint(t, TwoToneSetText(x, t));
-}
-
-void frm_2tone::TwoTone_FromBlocks()
-{
-    // The engine has put the received area into the image.
-    CloseEditors();
-    tones_.drop();
-    TwoTone_Show();
+        checkedBoxes().paint(t, TwoToneSetText(x, t));
 }
 
 // ---- Pages and buttons -------------------------------------------------------
 
 void frm_2tone::TabStrip1_Click()
 {
-    // A tone not yet checked is checked before its page goes; a refused one
-    // is reported, and the page switches all the same.
-    tones_.commit();
+    // What was typed on the page that goes is in the image before the other
+    // page shows, as Write would have it; a refusal keeps the page.
+    if (!commitOpenEdits()) {
+        TabStrip1->keepPage();
+        return;
+    }
     if (!isLoaded())
         return;
+    // An encode editor only clicked through goes with its page.
+    encodeEdit_.drop();
     if (TabStrip1->selectedIndex() == kEncodePage) {
         Frame_Decode->hide();
         Frame_Encode->show();
@@ -401,57 +306,13 @@ void frm_2tone::TabStrip1_Click()
         Frame_Dec_xx->setTitle(TwoToneFirstSetCaption.text());
         Edata_Load(0);
     }
-    // An encode edit not committed is dropped.
-    encodeEdit_.drop();
 }
 
-void frm_2tone::Command_read_Click()
+void frm_2tone::Defaults()
 {
-    link_->startRead(Text_PassWord->text());
-}
-
-void frm_2tone::Command_Write_Click()
-{
-    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit() || !tones_.commit())
-        return;
-    link_->startWrite(Text_PassWord->text());
-}
-
-void frm_2tone::Command_def_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    link_->setProgressVisible(false);
-    link_->setProgressValue(0);
-    link_->setLabel(QString());
-    CloseEditors();
     const RowsReplacement replacing({Area::TwoTone});
     TwoTone_Defaults();
-    tones_.drop();
     TwoTone_Show();
-}
-
-void frm_2tone::Command_save_Click()
-{
-    if (link_->refuseIfBusy() || !encodeEdit_.commitOpenEdit() || !tones_.commit())
-        return;
-    Windows::LoadForward<Form_save_chann>();
-}
-
-void frm_2tone::Command_open_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // The ".dat" open dialog, brought forward when it is open already: the
-    // file it loads replaces the whole image, and the window shows it at once.
-    Windows::LoadForward<Form_open_chann>();
-}
-
-void frm_2tone::Command_close_Click()
-{
-    if (!CloseLink(*link_, LinkText::Busy()))
-        return;
-    Windows::Unload(this);
 }
 
 void frm_2tone::Option_Click(TwoToneOption option, const KitList* list)
@@ -481,16 +342,6 @@ void frm_2tone::Text_Encode_KeyPress(int& key)
     key = TwoToneEncodeKey(key);
 }
 
-void frm_2tone::Text_Encode_Change()
-{
-    encodeEdit_.textChanged();
-}
-
-void frm_2tone::MSF_Encode_LeaveCell()
-{
-    encodeEdit_.leave();
-}
-
 // ---- Decode grid -------------------------------------------------------------
 
 void frm_2tone::MSF_Decode_Click()
@@ -500,8 +351,13 @@ void frm_2tone::MSF_Decode_Click()
 
 void frm_2tone::Cell_EditDecode()
 {
+    // A tone typed over the entry shown is in the image before another
+    // entry takes the boxes: a refusal keeps the entry and the cell.
+    const int clicked = MSF_Decode->mouseRow();
+    if (clicked >= 1 && clicked - 1 != DecEntry && !commitOpenEdits())
+        return;
     // 1. Leaving the old cell closes an open list.
-    MSF_Decode->setRow(MSF_Decode->mouseRow());
+    MSF_Decode->setRow(clicked);
     MSF_Decode->setCol(MSF_Decode->mouseCol());
     const int r = MSF_Decode->row();
     // 2.
@@ -515,21 +371,6 @@ void frm_2tone::Cell_EditDecode()
     decodeEdit_.open();
 }
 
-void frm_2tone::Combo_Decode_Click()
-{
-    decodeEdit_.listChosen();
-}
-
-void frm_2tone::Combo_Decode_Change()
-{
-    decodeEdit_.listChanged();
-}
-
-void frm_2tone::MSF_Decode_LeaveCell()
-{
-    decodeEdit_.leave();
-}
-
 // ---- Tone boxes --------------------------------------------------------------
 
 void frm_2tone::Text_Tone_KeyPress(int t, int& key)
@@ -537,24 +378,11 @@ void frm_2tone::Text_Tone_KeyPress(int t, int& key)
     key = TwoToneToneKey(key, toneBoxes()[t]->text());
 }
 
-void frm_2tone::Text_Tone_LostFocus(int t)
-{
-    // The focus also leaves as the window goes: nothing is stored then.
-    if (!isLoaded())
-        return;
-    tones_.leave(t);
-}
-
 std::optional<Message> frm_2tone::Tone_Check(int t)
 {
-    const std::optional<Message> refused = TwoTone_ToneCommit(toneEntry_, t, toneBoxes()[t]->text());
+    const std::optional<Message> refused = TwoTone_ToneCommit(DecEntry, t, toneBoxes()[t]->text());
     // The box shows what the tone set now holds: nothing after a refusal.
     TwoTone_Show();
     return refused;
 }
 
-void frm_2tone::CloseEditors()
-{
-    encodeEdit_.drop();
-    decodeEdit_.drop();
-}

@@ -7,15 +7,15 @@
 // entry's tone set in Text_A..Text_D and the reset-time list. Every edit
 // goes straight into the image (signalling/two_tone_area.h,
 // two_tone_edit.h); the window has its own transfer of the area
-// (two_tone_link.h).
+// (two_tone_link.h) and the chrome of every editor (link/ui/editor_window.h).
 //
 // What becomes of an edit that is not finished (the grids' editing is
-// platform/cell_edit_session.h's, one session per grid):
+// platform/cell_edit_session.h's, one session per grid; the window's open
+// edits are committed as one):
 // - Text_Encode stores when its cell is left, and only what was typed into
-//   it: a cell only clicked through keeps its bytes, blank or not. Write
-//   and Save commit it first (a refused value stops the button), and so
-//   does the main window's whole-image write or ".dat" save. A tab click or
-//   Close drops it.
+//   it: a cell only clicked through keeps its bytes, blank or not. Write,
+//   Save, a page switch and the main window's whole-image write or ".dat"
+//   save commit it first, and a refused value stops them.
 // - Combo_Decode stores each choice at once, and its cell shows it; the
 //   item it opens on is no choice.
 // - A tone box stores when it loses the focus, which every button, the tab
@@ -24,9 +24,10 @@
 //   its bytes, whatever tone they show. A text that reached a box without
 //   the focus (a paste from its menu, a drop, a screen reader) is checked
 //   as well before anything stores or sends it: when any tone box is left,
-//   at a page switch, before the boxes show another entry, and before
-//   Write, Save and the main window's whole-image write or ".dat" save
-//   (core/box_leave.h). A painting keeps such a text until then.
+//   at a page switch, before another decode entry takes the boxes, and
+//   before Write, Save and the main window's whole-image write or ".dat"
+//   save (core/box_leave.h); a refusal stops them. A painting keeps such a
+//   text until then.
 // - Default and a completed read close both in-cell editors without
 //   storing: what they held belongs to contents that are gone. So does
 //   something else (a ".dat" file, a whole-image read) that replaces the
@@ -42,14 +43,12 @@
 // (a click on a row number shows that entry's tone set): the grid never
 // blanks a row that the image still holds and Write still sends.
 
-#include "core/box_leave.h"
+#include "link/ui/editor_window.h"
 #include "platform/cell_edit_session.h"
-#include "platform/kit_button.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
-#include "platform/window.h"
 #include "signalling/two_tone_area.h"
 #include "signalling/two_tone_edit.h"
 
@@ -59,10 +58,8 @@
 
 class QGroupBox;
 class QLabel;
-class QProgressBar;
-class TransferEngine;
 
-class frm_2tone final : public Window {
+class frm_2tone final : public EditorWindow {
 public:
     frm_2tone();
 
@@ -90,28 +87,14 @@ public:
     KitText* const Text_D;
     QLabel* const Label_Reset;
     KitList* const Combo_Dec_Res_Time;
-    KitButton* const Command_read;
-    KitButton* const Command_Write;
-    KitButton* const Command_def;
-    KitButton* const Command_save;
-    KitButton* const Command_open;
-    KitButton* const Command_close;
-    QLabel* const Label_PassWord;
-    KitText* const Text_PassWord;
-    QProgressBar* const ProgressBar1;
-    QLabel* const Label_tr_count;
 
-    // The window's busy flags: its read or its write runs.
-    bool Writing() const;
-    bool Reading() const;
-    // The window's transfer (while the window is loaded).
-    TransferEngine& link() { return *link_; }
     // The decode entry (0..14) whose tone set the tone boxes show and edit.
     int decodeEntry() const { return DecEntry; }
 
     // Repaints every control of the area from the image and stores nothing:
     // a byte beyond an option list shows no item. Cell texts are set without
-    // moving a grid's current cell.
+    // moving a grid's current cell. A tone box that holds a tone not yet
+    // checked keeps it.
     void TwoTone_Show();
     // The tone boxes show the tone set of decode entry x (0..14).
     void Edata_Load(int x);
@@ -120,65 +103,43 @@ protected:
     // Placement, captions, the transfer idle, the lists filled, the grids
     // numbered, decode entry 1, then the whole area painted.
     void Form_Load() override;
-    // A running transfer ends with the window, with the warning.
-    void Form_Unload() override;
+    // The defaults replace the area, then it is painted.
+    void Defaults() override;
 
 private:
     void LayOut();
-    void ShowLinkDisplay();
     std::array<KitText*, kTwoToneTones> toneBoxes() const { return {Text_A, Text_B, Text_C, Text_D}; }
     std::array<std::pair<TwoToneOption, KitList*>, 4> optionLists() const;
 
+    // The open edits are committed before the other page shows; a refusal
+    // keeps the page.
     void TabStrip1_Click();
-
-    // Buttons.
-    void Command_read_Click();
-    void Command_Write_Click();
-    void Command_def_Click();
-    void Command_save_Click();
-    void Command_open_Click();
-    void Command_close_Click();
 
     // The option lists: a choice stores its index; no key is taken.
     void Option_Click(TwoToneOption option, const KitList* list);
 
-    // Encode grid and its editor (encodeEdit_).
+    // Encode grid and its editor (encodeEdit_ takes Text_Encode's changes
+    // and the grid's leave of a cell).
     void MSF_Encode_Click();
     void Cell_EditEncode();
     void Text_Encode_KeyPress(int& key);
-    void Text_Encode_Change();
-    void MSF_Encode_LeaveCell();
 
-    // Decode grid and its list (decodeEdit_).
+    // Decode grid and its list (decodeEdit_ takes Combo_Decode's choices and
+    // changes and the grid's leave of a cell). A click on another entry
+    // shows its tone set once the tones typed over the entry shown are in
+    // the image; a refusal keeps the entry and the cell.
     void MSF_Decode_Click();
     void Cell_EditDecode();
-    void Combo_Decode_Click();
-    void Combo_Decode_Change();
-    void MSF_Decode_LeaveCell();
 
-    // Tone boxes A..D (tone t = 0..3).
+    // Tone boxes A..D (tone t = 0..3), each checked when left.
     void Text_Tone_KeyPress(int t, int& key);
-    void Text_Tone_LostFocus(int t);
     // The commit of tone t of the entry the boxes show, then the area
     // painted. Returns the range message, not shown yet.
     std::optional<Message> Tone_Check(int t);
 
-    // Both in-cell editors closed without storing.
-    void CloseEditors();
-    // After a completed read: the editors dropped, the area painted.
-    void TwoTone_FromBlocks();
-    // Something else replaced rows of the area (a ".dat" file, a whole-image
-    // read): an in-cell editor whose entry it replaced is dropped, then the
-    // area is painted.
-    void ShowImage();
-
     QWidget* const linkPanel_;  // the buttons, the password and the progress
-    TransferEngine* link_ = nullptr;
+    // The decode entry whose tone set the tone boxes show and edit.
     int DecEntry = 0;
-    // The decode entry whose tone set the tone boxes show, and the boxes'
-    // edits not yet checked.
-    int toneEntry_ = 0;
-    CheckedBoxes tones_;
     TwoToneEncodeCells encodeCells_;
     TwoToneDecodeCells decodeCells_;
     CellEditSession encodeEdit_;

@@ -3,19 +3,14 @@
 #include "core/five_tone_tables.h"
 #include "core/numbers.h"
 #include "core/shown_rows.h"
-#include "core/ui/form_open_chann.h"
-#include "core/ui/form_save_chann.h"
-#include "link/password_entry.h"
+#include "link/link_texts.h"
 #include "link/transfer_engine.h"
-#include "link/ui/editor_link.h"
-#include "link/ui/password_box.h"
 #include "platform/geometry.h"
 #include "platform/kit_button.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
-#include "platform/mdi_frame.h"
 #include "signalling/five_tone_area.h"
 #include "signalling/five_tone_edit.h"
 #include "signalling/five_tone_link.h"
@@ -51,23 +46,20 @@ const std::array<BiText, frm_5tone::kFrameBoxes> kFrameCaptions{{
     {QStringLiteral("第 2 帧"), QStringLiteral("2 frame")},
     {QStringLiteral("第 3 帧"), QStringLiteral("3 frame")},
 }};
-const BiText kRead{QStringLiteral("读 取"), QStringLiteral("Read")};
-const BiText kWrite{QStringLiteral("写  入"), QStringLiteral("Write")};
-const BiText kDefault{QStringLiteral("默 认"), QStringLiteral("Default")};
-const BiText kSave{QStringLiteral("保  存"), QStringLiteral("Save")};
-const BiText kOpen{QStringLiteral("打  开"), QStringLiteral("Open")};
-const BiText kClose{QStringLiteral("关  闭"), QStringLiteral("Close")};
-// The label is built with the Chinese caption; the load sets only the English one.
-const BiText kPassWord{QStringLiteral("读写密码"), QStringLiteral("PassWord")};
 const BiText kStdGridFormat{QStringLiteral("^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 "),
                             QStringLiteral("^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone ")};
 const BiText kEncodeGridFormat{QStringLiteral("^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准"),
                                QStringLiteral("^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Standard ")};
 
-// The window's size as shares of the main window; the tab strip's of the
-// window; the pages over the strip's client area; the grids' of their page.
-constexpr double kWidthDivisor = 1.3;
-constexpr double kHeightDivisor = 1.25;
+// The chrome: sized as shares of the main window; Default refused while the
+// transfer runs, the editors left open dropped.
+EditorChrome FiveToneChrome()
+{
+    return {.placement = {.widthDivisor = 1.3, .heightDivisor = 1.25}, .closeRefusal = LinkText::Busy};
+}
+
+// The tab strip's size as a share of the window; the pages over the strip's
+// client area; the grids' of their page.
 constexpr double kTabStripDivisor = 1.03;
 constexpr double kPageTopTwips = 200;
 constexpr double kPageHeightTwips = 6100;
@@ -78,7 +70,6 @@ constexpr double kEncodeGridDivisor = 1.76;
 constexpr double kMarginTwips = 120;
 
 constexpr int kStandardTab = 1;
-constexpr int kFullBar = 100;
 // Grid rows: the title row and the 15 standards or codes.
 constexpr int kGridRows = 16;
 // Label_code / Label_freq pairs per column of the frequency table.
@@ -94,7 +85,7 @@ QFrame* BoxFrame(QWidget* parent)
 }  // namespace
 
 frm_5tone::frm_5tone()
-    : Window(WindowKind::Child),
+    : EditorWindow(FiveToneChrome()),
       TabStrip1(new KitTabStrip(this)),
       Frame_std(new QGroupBox(this)),
       MSF_Chann(new KitGrid(Frame_std)),
@@ -122,16 +113,6 @@ frm_5tone::frm_5tone()
       Combo_Decode_Std(new KitList(KitList::Style::ChooseOnly, Frame3)),
       Label_Reset_Time(new QLabel(Frame3)),
       Combo_Dec_Res_Time(new KitList(KitList::Style::ChooseOnly, Frame3)),
-      Command_read(new KitButton(this)),
-      Command_Write(new KitButton(this)),
-      Command_def(new KitButton(this)),
-      Command_save(new KitButton(this)),
-      Command_open(new KitButton(this)),
-      Command_close(new KitButton(this)),
-      Label_PassWord(new QLabel(kPassWord.chn, this)),
-      Text_PassWord(new KitText(this)),
-      ProgressBar1(new QProgressBar(this)),
-      Label_tr_count(new QLabel(this)),
       linkPanel_(new QWidget(this)),
       stdCells_(*MSF_Chann),
       encodeCells_(*MSF_Encode),
@@ -219,22 +200,14 @@ frm_5tone::frm_5tone()
     panel->addLayout(link);
     panel->addLayout(buttons);
 
-    Text_PassWord->setText(kPresetPassword);
-    SetUpPasswordBox(*Text_PassWord);
-    Label_PassWord->setBuddy(Text_PassWord);
-    ProgressBar1->setRange(0, kFullBar);
 
     TabStrip1->onClick = [this] { TabStrip1_Click(); };
-    Command_read->onClick = [this] { Command_read_Click(); };
-    Command_Write->onClick = [this] { Command_Write_Click(); };
-    Command_def->onClick = [this] { Command_def_Click(); };
-    Command_open->onClick = [this] { Command_open_Click(); };
-    Command_save->onClick = [this] { Command_save_Click(); };
-    Command_close->onClick = [this] { Command_close_Click(); };
+    // Every choice and every typed digit is in the image at once: the grids
+    // hold nothing to commit, only editors to drop.
+    addStoredGrid(stdEdit_);
+    addStoredGrid(encodeEdit_);
 
     MSF_Chann->onClick = [this] { MSF_Chann_Click(); };
-    MSF_Chann->onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
-    Combo_edit->onClick = [this] { Combo_edit_Click(); };
     Combo_stxh->onClick = [this] { Combo_stxh_Click(); };
 
     const std::array<int, kDelayLists> delayBytes{FiveToneOptByte::Delay1, FiveToneOptByte::Delay2,
@@ -252,11 +225,8 @@ frm_5tone::frm_5tone()
     }
 
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
-    MSF_Encode->onLeaveCell = [this] { MSF_Encode_LeaveCell(); };
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
-    Text_Encode->onChange = [this] { Text_Encode_Change(); };
     Text_Encode->onLostFocus = [this] { Text_Encode_LostFocus(); };
-    Combo_Encode->onClick = [this] { Combo_Encode_Click(); };
 }
 
 std::array<KitList*, frm_5tone::kDelayLists> frm_5tone::delayLists() const
@@ -269,25 +239,10 @@ std::array<QLabel*, frm_5tone::kDelayLists> frm_5tone::delayLabels() const
     return {Label_enc_ys1, Label_enc_ys2, Label_enc_ys3, Label_enc_ys4};
 }
 
-bool frm_5tone::Writing() const
-{
-    return link_ != nullptr && link_->Writing();
-}
-
-bool frm_5tone::Reading() const
-{
-    return link_ != nullptr && link_->Reading();
-}
-
 void frm_5tone::Form_Load()
 {
     // 1. Sized and centred from the main window.
-    if (MdiFrame* main = Windows::Frame()) {
-        const double width = main->Width() / kWidthDivisor;
-        const double height = main->Height() / kHeightDivisor;
-        Move((main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
-    }
-    Show();
+    placeFromMainWindow();
     // 2, 3.
     LayOut();
     SetCaptions();
@@ -296,19 +251,12 @@ void frm_5tone::Form_Load()
     // 4. A fresh transfer: timers off, not busy. Every edit of this window is
     // in the image the moment it is made: nothing is left to commit before
     // whatever sends or saves the image.
-    link_ = &own(std::make_unique<TransferEngine>(FiveToneTransferParams([this] { FiveTone_ShowRead(); })));
-    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
-    ShowLinkDisplay();
+    loadTransfer(FiveToneTransferParams([this] { FiveTone_Show(); }));
 
     // 5, 6.
     FiveTone_InitLists();
-    showsRows({Area::FiveToneSettings}, [this] { ShowImage(); });
+    showsImageRows({Area::FiveToneSettings}, [this] { FiveTone_Show(); });
     FiveTone_Show();
-}
-
-void frm_5tone::Form_Unload()
-{
-    UnloadLink(link_);
 }
 
 void frm_5tone::LayOut()
@@ -354,16 +302,9 @@ void frm_5tone::SetCaptions()
         Check_Decode_HJ[i]->setCaption(kFrameCaptions[i].text());
         Check_Decode_Disp[i]->setCaption(kFrameCaptions[i].text());
     }
-    Command_read->setCaption(kRead.text());
-    Command_Write->setCaption(kWrite.text());
-    Command_def->setCaption(kDefault.text());
-    Command_save->setCaption(kSave.text());
-    Command_open->setCaption(kOpen.text());
-    Command_close->setCaption(kClose.text());
+    setChromeCaptions();
     MSF_Chann->setFormatString(kStdGridFormat.text());
     MSF_Encode->setFormatString(kEncodeGridFormat.text());
-    if (LangChinese == 0)
-        Label_PassWord->setText(kPassWord.eng);
 }
 
 void frm_5tone::FiveTone_InitLists()
@@ -432,7 +373,7 @@ void frm_5tone::FiveTone_Show()
     // 8.
     Combo_Dec_Res_Time->setListIndex(p.resetTime);
     // 9.
-    link_->setProgressVisible(false);
+    link().setProgressVisible(false);
     rowsPainted();
 }
 
@@ -443,30 +384,6 @@ void frm_5tone::FiveTone_ShowFreqs()
         return;
     for (int t = 0; t < kDigitLabels; ++t)
         Label_freq[t]->setText(TrimBlanks(ToneFreqText[standard][t]));
-}
-
-void frm_5tone::FiveTone_ShowRead()
-{
-    HideEditors();
-    FiveTone_Show();
-}
-
-void frm_5tone::ShowImage()
-{
-    stdEdit_.dropIfStale();
-    encodeEdit_.dropIfStale();
-    FiveTone_Show();
-}
-
-void frm_5tone::HideEditors()
-{
-    stdEdit_.drop();
-    encodeEdit_.drop();
-}
-
-void frm_5tone::ShowLinkDisplay()
-{
-    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
 }
 
 void frm_5tone::TabStrip1_Click()
@@ -481,55 +398,11 @@ void frm_5tone::TabStrip1_Click()
 
 // ---- Buttons ---------------------------------------------------------------
 
-void frm_5tone::Command_read_Click()
+void frm_5tone::Defaults()
 {
-    link_->startRead(Text_PassWord->text());
-}
-
-void frm_5tone::Command_Write_Click()
-{
-    // A click is no leave: the open digit editor's frame is in the image
-    // already and goes out as typed.
-    if (link_->refuseIfBusy())
-        return;
-    link_->startWrite(Text_PassWord->text());
-}
-
-void frm_5tone::Command_def_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // An editor left open would hold text of the settings replaced here.
-    HideEditors();
-    link_->setProgressValue(0);
-    link_->setLabel(QString());
-    link_->setProgressVisible(false);
     const RowsReplacement replacing({Area::FiveTone});
     FiveTone_Defaults();
     FiveTone_Show();
-}
-
-void frm_5tone::Command_open_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // The ".dat" open dialog, brought forward when it is open already: the
-    // file it loads replaces the whole image, and the window shows it at once.
-    Windows::LoadForward<Form_open_chann>();
-}
-
-void frm_5tone::Command_save_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    Windows::LoadForward<Form_save_chann>();
-}
-
-void frm_5tone::Command_close_Click()
-{
-    if (!CloseLink(*link_, LinkText::Busy()))
-        return;
-    Windows::Unload(this);
 }
 
 // ---- The standards page ----------------------------------------------------
@@ -552,16 +425,6 @@ void frm_5tone::FiveTone_EditStdCell()
     // The click made the cell current; the list opens showing its text with
     // no item selected, so opening stores nothing.
     stdEdit_.open();
-}
-
-void frm_5tone::Combo_edit_Click()
-{
-    stdEdit_.listChosen();
-}
-
-void frm_5tone::MSF_Chann_LeaveCell()
-{
-    stdEdit_.leave();
 }
 
 void frm_5tone::Combo_stxh_Click()
@@ -610,16 +473,6 @@ void frm_5tone::Text_Encode_KeyPress(int& key)
     key = FiveToneEncodeKey(key, Text_Encode->text());
 }
 
-void frm_5tone::Text_Encode_Change()
-{
-    encodeEdit_.textChanged();
-}
-
-void frm_5tone::Combo_Encode_Click()
-{
-    encodeEdit_.listChosen();
-}
-
 void frm_5tone::Text_Encode_LostFocus()
 {
     // The focus also leaves as the window unloads, when its transfer has
@@ -628,7 +481,3 @@ void frm_5tone::Text_Encode_LostFocus()
         FiveTone_Show();
 }
 
-void frm_5tone::MSF_Encode_LeaveCell()
-{
-    encodeEdit_.leave();
-}

@@ -24,13 +24,12 @@
 //
 // All lists are choose-only: the kit drops typed keys.
 
+#include "link/ui/editor_window.h"
 #include "platform/cell_edit_session.h"
-#include "platform/window.h"
 #include "signalling/five_tone_edit.h"
 
 #include <array>
 
-class KitButton;
 class KitCheck;
 class KitGrid;
 class KitList;
@@ -39,11 +38,9 @@ class KitText;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
-class TransferEngine;
 struct FiveTonePainting;
 
-class frm_5tone final : public Window {
+class frm_5tone final : public EditorWindow {
 public:
     frm_5tone();
 
@@ -87,30 +84,13 @@ public:
     QLabel* const Label_Reset_Time;
     KitList* const Combo_Dec_Res_Time;
 
-    // Outside the pages.
-    KitButton* const Command_read;
-    KitButton* const Command_Write;
-    KitButton* const Command_def;
-    KitButton* const Command_save;
-    KitButton* const Command_open;
-    KitButton* const Command_close;
-    QLabel* const Label_PassWord;
-    KitText* const Text_PassWord;
-    QProgressBar* const ProgressBar1;
-    QLabel* const Label_tr_count;
-
-    // The window's busy flags: its read or its write runs.
-    bool Writing() const;
-    bool Reading() const;
-    // The window's transfer (while the window is loaded).
-    TransferEngine& link() { return *link_; }
-
 protected:
     // Placement, layout, captions, the transfer idle, the lists filled and
     // the window painted.
     void Form_Load() override;
-    // A running transfer ends with the window, with the warning.
-    void Form_Unload() override;
+    // The defaults replace the whole area (the editors left open dropped),
+    // then the painting.
+    void Defaults() override;
 
 private:
     // Layout of step 2 of the load: the tab strip, the pages over its client
@@ -128,31 +108,13 @@ private:
     void FiveTone_Show();
     // Label_freq shows the tones of the standard chosen in Combo_stxh.
     void FiveTone_ShowFreqs();
-    // The end of a completed read: the editors left open over the old
-    // settings are dropped, then the painting.
-    void FiveTone_ShowRead();
-    // Something else replaced rows of the area (a ".dat" file, a whole-image
-    // read): the editors over replaced records are dropped, then the
-    // painting.
-    void ShowImage();
-    // The in-cell editors of both grids closed without storing anything.
-    void HideEditors();
 
     void TabStrip1_Click();
 
-    // Buttons.
-    void Command_read_Click();
-    void Command_Write_Click();
-    void Command_def_Click();
-    void Command_open_Click();
-    void Command_save_Click();
-    void Command_close_Click();
-
-    // The standards page (stdEdit_).
+    // The standards page (stdEdit_ takes Combo_edit's choices and the
+    // grid's leave of a cell).
     void MSF_Chann_Click();
-    void MSF_Chann_LeaveCell();
     void FiveTone_EditStdCell();
-    void Combo_edit_Click();
     void Combo_stxh_Click();
 
     // The option controls.
@@ -161,28 +123,22 @@ private:
     void Check_Decode_Disp_Click(int index);
     void Combo_Decode_Std_KeyPress(int& key);
 
-    // The encode page (encodeEdit_).
+    // The encode page (encodeEdit_ takes Text_Encode's changes,
+    // Combo_Encode's choices and the grid's leave of a cell: a frame left
+    // with other than five digits shows the five-digit message once the row
+    // shows what the image holds; the cell moves on all the same, and the
+    // digits typed stay stored).
     void MSF_Encode_Click();
-    // A frame left with other than five digits shows the five-digit message
-    // once the row shows what the image holds; the cell moves on all the
-    // same, and the digits typed stay stored.
-    void MSF_Encode_LeaveCell();
     void FiveTone_EditEncCell();
     void Text_Encode_KeyPress(int& key);
-    void Text_Encode_Change();
     // The window paints itself.
     void Text_Encode_LostFocus();
-    void Combo_Encode_Click();
-
-    // ProgressBar1 and Label_tr_count show what the transfer reports.
-    void ShowLinkDisplay();
 
     std::array<KitList*, kDelayLists> delayLists() const;
     std::array<QLabel*, kDelayLists> delayLabels() const;
 
     // Holds the link display and the buttons.
     QWidget* const linkPanel_;
-    TransferEngine* link_ = nullptr;
     FiveToneStdCells stdCells_;
     FiveToneEncodeCells encodeCells_;
     CellEditSession stdEdit_;

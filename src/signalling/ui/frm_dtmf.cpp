@@ -5,15 +5,9 @@
 #include "core/dtmf_defaults.h"
 #include "core/painting.h"
 #include "core/shown_rows.h"
-#include "core/ui/form_open_chann.h"
-#include "core/ui/form_save_chann.h"
 #include "link/dtmf_transfer.h"
 #include "link/link_texts.h"
-#include "link/password_entry.h"
 #include "link/transfer_engine.h"
-#include "link/ui/editor_link.h"
-#include "link/ui/password_box.h"
-#include "platform/mdi_frame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,18 +54,14 @@ const BiText kGroupCode{QStringLiteral("群呼码"), QStringLiteral("Group Code"
 const BiText kSpaceCode{QStringLiteral("码组间隔码"), QStringLiteral("Space Code")};
 const BiText kResetTime{QStringLiteral("复位时间(ms)"), QStringLiteral("Reset Time(ms)")};
 const BiText kProcDelay{QStringLiteral("收码结束延迟处理时间(ms)"), QStringLiteral("Delay processing time (ms)")};
-const BiText kRead{QStringLiteral("读 取"), QStringLiteral("Read")};
-const BiText kWrite{QStringLiteral("写  入"), QStringLiteral("Write")};
-const BiText kDefault{QStringLiteral("默 认"), QStringLiteral("Default")};
-const BiText kSave{QStringLiteral("保  存"), QStringLiteral("Save")};
-const BiText kOpen{QStringLiteral("打  开"), QStringLiteral("Open")};
-const BiText kClose{QStringLiteral("关  闭"), QStringLiteral("Close")};
-const BiText kPassWord{QStringLiteral("读写密码"), QStringLiteral("PassWord")};
 
-// The window's size as shares of the main window.
-constexpr double kWidthDivisor = 1.4;
-constexpr double kHeightDivisor = 1.55;
-constexpr int kFullBar = 100;
+// The chrome: sized as shares of the main window; Default refused while the
+// transfer runs, and a code not yet checked dropped.
+EditorChrome DtmfChrome()
+{
+    return {.placement = {.widthDivisor = 1.4, .heightDivisor = 1.55}, .closeRefusal = LinkText::Busy};
+}
+
 constexpr int kPasswordBoxChars = 10;
 
 template <class T, std::size_t N, class Make> std::array<T*, N> MakeArray(Make make)
@@ -124,7 +114,7 @@ QLabel* NewLabel(QWidget* parent)
 }  // namespace
 
 frm_dtmf::frm_dtmf()
-    : Window(WindowKind::Child),
+    : EditorWindow(DtmfChrome()),
       Frame_Encode(new QGroupBox(this)),
       Label_encode_xh(NewLabel(this)),
       Label_tx_encode(NewLabel(this)),
@@ -168,17 +158,7 @@ frm_dtmf::frm_dtmf()
       Label_Dec_Space_Code(NewLabel(this)),
       Combo_Dec_Space_Code(new KitList(KitList::Style::ChooseOnly, this)),
       Label_Rece_End_ProcDelay(NewLabel(this)),
-      Combo_Dec_Proc_Ys(new KitList(KitList::Style::ChooseOnly, this)),
-      ProgressBar1(new QProgressBar(this)),
-      Label_tr_count(NewLabel(this)),
-      Command_read(new KitButton(this)),
-      Command_Write(new KitButton(this)),
-      Command_def(new KitButton(this)),
-      Command_save(new KitButton(this)),
-      Command_open(new KitButton(this)),
-      Command_close(new KitButton(this)),
-      Label_PassWord(NewLabel(this)),
-      Text_PassWord(new KitText(this))
+      Combo_Dec_Proc_Ys(new KitList(KitList::Style::ChooseOnly, this))
 {
     setObjectName(QStringLiteral("frm_dtmf"));
 
@@ -200,13 +180,12 @@ frm_dtmf::frm_dtmf()
         {Label_Reset_Time, Combo_Dec_Res_Time},
         {Label_Dec_Space_Code, Combo_Dec_Space_Code},
         {Label_Rece_End_ProcDelay, Combo_Dec_Proc_Ys},
-        {Label_PassWord, Text_PassWord},
     };
     for (const auto& [label, box] : buddies)
         label->setBuddy(box);
     Label_PID->setAlignment(Qt::AlignCenter);
     Label_SID->setAlignment(Qt::AlignCenter);
-    ProgressBar1->setRange(0, kFullBar);
+    Label_tr_count->setTextFormat(Qt::PlainText);
 
     // Frame_Encode: the fifteen codes, and to their right the speeds over
     // the state frame.
@@ -296,9 +275,12 @@ frm_dtmf::frm_dtmf()
 
     // Handlers.
     for (int i = 0; i < kEncodeCodes; ++i)
-        SetUpCodeBox(Text_tx_Encode[i], [this, i] { return EncodeRow(EncBaseHi, i); });
-    for (const auto& [box, code] : DecodeBoxes())
-        SetUpCodeBox(box, [this, code = code] { return CodeRow(CodeBaseHi, code); });
+        encodeChecks_[i] = SetUpCodeBox(Text_tx_Encode[i], [this, i] { return EncodeRow(EncBaseHi, i); });
+    const auto decodeBoxes = DecodeBoxes();
+    for (std::size_t k = 0; k < decodeBoxes.size(); ++k) {
+        const auto& [box, code] = decodeBoxes[k];
+        decodeChecks_[k] = SetUpCodeBox(box, [this, code = code] { return CodeRow(CodeBaseHi, code); });
+    }
 
     Check_Ctrl_En->onClick = [this] { Check_Ctrl_En_Click(); };
     for (int i = 0; i < kRights; ++i) {
@@ -316,16 +298,6 @@ frm_dtmf::frm_dtmf()
     Combo_Dec_Res_Time->onClick = [this] { Combo_Dec_Res_Time_Click(); };
     for (KitList* list : Lists())
         list->onKeyPress = [](int& key) { Combo_KeyPress(key); };
-
-    Command_read->onClick = [this] { Command_read_Click(); };
-    Command_Write->onClick = [this] { Command_Write_Click(); };
-    Command_def->onClick = [this] { Command_def_Click(); };
-    Command_save->onClick = [this] { Command_save_Click(); };
-    Command_open->onClick = [this] { Command_open_Click(); };
-    Command_close->onClick = [this] { Command_close_Click(); };
-
-    Text_PassWord->setText(kPresetPassword);
-    SetUpPasswordBox(*Text_PassWord);
 }
 
 std::array<std::pair<KitText*, Code>, 8> frm_dtmf::DecodeBoxes() const
@@ -345,30 +317,14 @@ std::array<KitList*, 6> frm_dtmf::Lists() const
     return {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Dec_qh, Combo_Dec_Space_Code, Combo_Dec_Proc_Ys, Combo_Dec_Res_Time};
 }
 
-bool frm_dtmf::Writing() const
-{
-    return link_ != nullptr && link_->Writing();
-}
-
-bool frm_dtmf::Reading() const
-{
-    return link_ != nullptr && link_->Reading();
-}
-
 void frm_dtmf::Form_Load()
 {
     // 1.
     EncBaseHi = Dtmf::EncBaseHi;
     CodeBaseHi = Dtmf::CodeBaseHi;
 
-    // 2, 3. Sized from the main window and centred in its client area.
-    if (MdiFrame* main = Windows::Frame()) {
-        const double width = main->Width() / kWidthDivisor;
-        const double height = main->Height() / kHeightDivisor;
-        Move((main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
-    }
-    // 4.
-    Show();
+    // 2, 3, 4. Sized from the main window and centred in its client area.
+    placeFromMainWindow();
     Frame_Encode->setVisible(true);
 
     // 5.
@@ -401,33 +357,20 @@ void frm_dtmf::Form_Load()
     Label_Dec_Space_Code->setText(kSpaceCode.text());
     Label_Reset_Time->setText(kResetTime.text());
     Label_Rece_End_ProcDelay->setText(kProcDelay.text());
-    Command_read->setCaption(kRead.text());
-    Command_Write->setCaption(kWrite.text());
-    Command_def->setCaption(kDefault.text());
-    Command_save->setCaption(kSave.text());
-    Command_open->setCaption(kOpen.text());
-    Command_close->setCaption(kClose.text());
-    Label_PassWord->setText(kPassWord.text());
+    setChromeCaptions();
 
     // 6. A fresh transfer: timers off, not busy, the bar hidden.
-    link_ = &own(std::make_unique<TransferEngine>(DtmfTransferParams([this] { Dtmf_Show(); })));
-    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
-    ShowLinkDisplay();
+    loadTransfer(DtmfTransferParams([this] { Dtmf_Show(); }));
 
     // 7, 8.
     Dtmf_InitControls();
-    showsRows({Area::Dtmf}, [this] { Dtmf_Show(); });
+    showsImageRows({Area::Dtmf}, [this] { Dtmf_Show(); });
     Dtmf_Show();
 }
 
 void frm_dtmf::Form_Activate()
 {
     Dtmf_Show();
-}
-
-void frm_dtmf::Form_Unload()
-{
-    UnloadLink(link_);
 }
 
 void frm_dtmf::Dtmf_InitControls()
@@ -454,9 +397,10 @@ void frm_dtmf::Dtmf_Show()
     const Painting painting;
     const MemoryImage& image = Edata;
 
-    // 1. Encode codes.
+    // 1. Encode codes. A box that holds a code not yet checked keeps it.
+    CheckedBoxes& codes = checkedBoxes();
     for (int i = 0; i < kEncodeCodes; ++i)
-        Text_tx_Encode[i]->setText(CodeText(image, EncodeRow(EncBaseHi, i)));
+        codes.paint(encodeChecks_[i], CodeText(image, EncodeRow(EncBaseHi, i)));
 
     // 2. Speeds.
     const int speedRow = SpeedRow(EncBaseHi);
@@ -464,8 +408,9 @@ void frm_dtmf::Dtmf_Show()
     Combo_Enc_ys2->setListIndex(ListItemOf(image(speedRow, Speed::OffTimeIndex), Combo_Enc_ys2->listCount()));
 
     // 3. Function codes and IDs.
-    for (const auto& [box, code] : DecodeBoxes())
-        box->setText(CodeText(image, CodeRow(CodeBaseHi, code)));
+    const auto decodeBoxes = DecodeBoxes();
+    for (std::size_t k = 0; k < decodeBoxes.size(); ++k)
+        codes.paint(decodeChecks_[k], CodeText(image, CodeRow(CodeBaseHi, decodeBoxes[k].second)));
 
     // 4. The control row.
     const int ctrlRow = CtrlRow(CodeBaseHi);
@@ -494,67 +439,29 @@ void frm_dtmf::Dtmf_Show()
     rowsPainted();
 }
 
-void frm_dtmf::ShowLinkDisplay()
-{
-    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
-}
-
 // ---- Buttons ---------------------------------------------------------------
 
-void frm_dtmf::Command_read_Click()
+void frm_dtmf::Defaults()
 {
-    link_->startRead(Text_PassWord->text());
-}
-
-void frm_dtmf::Command_Write_Click()
-{
-    link_->startWrite(Text_PassWord->text());
-}
-
-void frm_dtmf::Command_def_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // What the bar and the label said of the last transfer no longer holds.
-    link_->setProgressVisible(false);
-    link_->setProgressValue(0);
-    link_->setLabel(QString());
     const RowsReplacement replacing({Area::Dtmf});
     Dtmf_Defaults();
     Dtmf_Show();
 }
 
-void frm_dtmf::Command_open_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    // The ".dat" open dialog, brought forward when it is open already: the
-    // file it loads replaces the whole image, and the window shows it at once.
-    Windows::LoadForward<Form_open_chann>();
-}
-
-void frm_dtmf::Command_save_Click()
-{
-    if (link_->refuseIfBusy())
-        return;
-    Windows::LoadForward<Form_save_chann>();
-}
-
-void frm_dtmf::Command_close_Click()
-{
-    if (!CloseLink(*link_, LinkText::Busy()))
-        return;
-    Windows::Unload(this);
-}
-
 // ---- Code boxes ------------------------------------------------------------
 
-void frm_dtmf::SetUpCodeBox(KitText* box, std::function<int()> row)
+int frm_dtmf::SetUpCodeBox(KitText* box, std::function<int()> row)
 {
     box->setFitText(kCodeDigits, DtmfDigitChars());
     box->onKeyPress = [this, box](int& key) { Code_KeyPress(box, key); };
-    box->onChange = [this, box, row] { Code_Change(box, row()); };
-    box->onLostFocus = [this, box, row = std::move(row)] { Code_LostFocus(box, row()); };
+    const auto closeUp = [this, box, row] { Code_LostFocus(box, row()); };
+    return addCheckedBox(box, {.check =
+                                   [closeUp] {
+                                       closeUp();
+                                       return std::optional<Message>();
+                                   },
+                               .changed = [this, box, row] { Code_Change(box, row()); },
+                               .closedWithWindow = closeUp});
 }
 
 void frm_dtmf::Code_KeyPress(const KitText* box, int& key)
@@ -579,9 +486,9 @@ void frm_dtmf::Code_Change(KitText* box, int row)
 
 void frm_dtmf::Code_LostFocus(KitText* box, int row)
 {
-    // What was typed is closed up as the box is left: a hole or a character
-    // of no digit goes (the change handler stores the text shown). A box
-    // that shows its row as the painting shows it stores nothing.
+    // What was typed is closed up as the box is checked: a hole or a
+    // character of no digit goes (the change handler stores the text
+    // shown).
     const QString held = CodeText(Edata, row);
     if (!BoxShowsHeld(box->text(), held))
         box->setText(held);

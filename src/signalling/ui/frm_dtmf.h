@@ -1,16 +1,24 @@
 #pragma once
 // frm_dtmf, the DTMF editor: a child window of the main window that shows
 // and edits the DTMF area of the image (signalling/dtmf_area.h) in 23 code
-// boxes, 13 check boxes and six lists, with its own transfer of the area.
-// Every edit goes straight into the image; Dtmf_Show paints every control
-// from the image and stores nothing (core/painting.h): a code row with gaps
-// shows closed up, an index past its list shows no item, a control byte
-// other than 0 and 1 shows ticked, and the bytes stay as they are.
+// boxes, 13 check boxes and six lists, with its own transfer of the area and
+// the chrome of every editor (link/ui/editor_window.h). Every edit goes
+// straight into the image; Dtmf_Show paints every control from the image
+// and stores nothing (core/painting.h): a code row with gaps shows closed
+// up, an index past its list shows no item, a control byte other than 0 and
+// 1 shows ticked, and the bytes stay as they are.
+//
+// The code boxes store every change of their text as it stands, and are the
+// window's boxes checked when left (core/box_leave.h): whichever way a text
+// reached one (keys, a paste, a drop, a screen reader), it is closed up when
+// the box is left, and before Write, Save and the main window's whole-image
+// write and ".dat" save. Until then a painting shows the box's text as it
+// is, never closed up over bytes that still hold its gaps.
 
+#include "link/ui/editor_window.h"
 #include "platform/kit_button.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
-#include "platform/window.h"
 #include "signalling/dtmf_area.h"
 
 #include <array>
@@ -19,10 +27,8 @@
 
 class QGroupBox;
 class QLabel;
-class QProgressBar;
-class TransferEngine;
 
-class frm_dtmf final : public Window {
+class frm_dtmf final : public EditorWindow {
 public:
     frm_dtmf();
 
@@ -76,24 +82,6 @@ public:
     QLabel* const Label_Rece_End_ProcDelay;
     KitList* const Combo_Dec_Proc_Ys;
 
-    // Below the frames.
-    QProgressBar* const ProgressBar1;
-    QLabel* const Label_tr_count;
-    KitButton* const Command_read;
-    KitButton* const Command_Write;
-    KitButton* const Command_def;
-    KitButton* const Command_save;
-    KitButton* const Command_open;
-    KitButton* const Command_close;
-    QLabel* const Label_PassWord;
-    KitText* const Text_PassWord;
-
-    // The window's busy flags: its read or its write runs.
-    bool Writing() const;
-    bool Reading() const;
-    // The window's transfer (while the window is loaded).
-    TransferEngine& link() { return *link_; }
-
     // Paints every value control from the image, in this order: the encode
     // codes, the speeds, the function codes and IDs, the control row, then
     // the enabled states of the ID controls. Besides its own points (load,
@@ -108,31 +96,23 @@ protected:
     void Form_Load() override;
     // Every activation paints what the image holds now.
     void Form_Activate() override;
-    // During a transfer: the transfer ends first, then the warning; the
-    // window goes all the same.
-    void Form_Unload() override;
+    // The defaults replace the area, then it is painted.
+    void Defaults() override;
 
 private:
     // The six lists emptied and filled, the number labels.
     void Dtmf_InitControls();
 
-    // Buttons.
-    void Command_read_Click();
-    void Command_Write_Click();
-    void Command_def_Click();
-    void Command_open_Click();
-    void Command_save_Click();
-    void Command_close_Click();
-
     // The 23 code boxes, Text_tx_Encode(0..14), Text_XC, Text_JT, Text_BJ,
     // Text_YY, Text_YB, Text_KJ, Text_MID and Text_SID, share their handlers
     // (Text_tx_Encode_KeyPress, Text_XC_Change, Text_MID_LostFocus, ...):
-    // the key filter, the rewrite of the box's row, and when the box is left
-    // what was typed closed up, then a repaint.
+    // the key filter, the rewrite of the box's row, and when the box is
+    // checked what was typed closed up, then a repaint. SetUpCodeBox joins
+    // a box to the boxes checked when left and returns its index there.
     void Code_KeyPress(const KitText* box, int& key);
     void Code_Change(KitText* box, int row);
     void Code_LostFocus(KitText* box, int row);
-    void SetUpCodeBox(KitText* box, std::function<int()> row);
+    int SetUpCodeBox(KitText* box, std::function<int()> row);
 
     // Check boxes.
     void Check_Ctrl_En_Click();
@@ -154,15 +134,15 @@ private:
     // every key is dropped.
     static void Combo_KeyPress(int& key);
 
-    // ProgressBar1 and Label_tr_count show what the transfer reports.
-    void ShowLinkDisplay();
-
     // The eight code boxes of the decode half, with the codes they show, in
     // the order Dtmf_Show paints them; the six lists.
     std::array<std::pair<KitText*, Dtmf::Code>, 8> DecodeBoxes() const;
     std::array<KitList*, 6> Lists() const;
 
-    TransferEngine* link_ = nullptr;
+    // The code boxes' indices among the boxes checked when left: the encode
+    // codes, then the decode half's boxes in DecodeBoxes() order.
+    std::array<int, Dtmf::kEncodeCodes> encodeChecks_{};
+    std::array<int, 8> decodeChecks_{};
 
     // The row bases of the encode and the decode half, set at load.
     int EncBaseHi = 0;

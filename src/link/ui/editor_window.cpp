@@ -1,0 +1,284 @@
+#include "link/ui/editor_window.h"
+
+#include "core/open_edits.h"
+#include "core/ui/form_open_chann.h"
+#include "core/ui/form_save_chann.h"
+#include "link/link_texts.h"
+#include "link/password_entry.h"
+#include "link/transfer_engine.h"
+#include "link/ui/editor_link.h"
+#include "link/ui/password_box.h"
+#include "platform/cell_edit_session.h"
+#include "platform/geometry.h"
+#include "platform/kit_button.h"
+#include "platform/kit_text.h"
+#include "platform/mdi_frame.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace {
+
+constexpr int kFullBar = 100;
+
+template <class Dialog> void Bring(DialogOpening opening)
+{
+    if (opening == DialogOpening::Fresh)
+        Windows::LoadFresh<Dialog>();
+    else
+        Windows::LoadForward<Dialog>();
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(EditorChrome chrome)
+    : Window(WindowKind::Child),
+      Command_read(new KitButton(this)),
+      Command_Write(new KitButton(this)),
+      Command_def(new KitButton(this)),
+      Command_open(chrome.fileButtons ? new KitButton(this) : nullptr),
+      Command_save(chrome.fileButtons ? new KitButton(this) : nullptr),
+      Command_close(new KitButton(this)),
+      Label_PassWord(chrome.passwordBox ? new QLabel(this) : nullptr),
+      Text_PassWord(chrome.passwordBox ? new KitText(this) : nullptr),
+      ProgressBar1(new QProgressBar(this)),
+      Label_tr_count(new QLabel(this)),
+      chrome_(std::move(chrome))
+{
+    ProgressBar1->setRange(0, kFullBar);
+    if (Text_PassWord != nullptr) {
+        Label_PassWord->setBuddy(Text_PassWord);
+        // The box the user sees is the password a transfer starts with.
+        Text_PassWord->setText(kPresetPassword);
+        SetUpPasswordBox(*Text_PassWord);
+    }
+    Command_read->onClick = [this] { Command_read_Click(); };
+    Command_Write->onClick = [this] { Command_Write_Click(); };
+    Command_def->onClick = [this] { Command_def_Click(); };
+    if (Command_open != nullptr) {
+        Command_open->onClick = [this] { Command_open_Click(); };
+        Command_save->onClick = [this] { Command_save_Click(); };
+    }
+    Command_close->onClick = [this] { Command_close_Click(); };
+}
+
+EditorWindow::~EditorWindow() = default;
+
+bool EditorWindow::Writing() const
+{
+    return link_ != nullptr && link_->Writing();
+}
+
+bool EditorWindow::Reading() const
+{
+    return link_ != nullptr && link_->Reading();
+}
+
+// ---- The load ----------------------------------------------------------------
+
+QSizeF EditorWindow::placeFromMainWindow()
+{
+    chromeLastInTabOrder();
+    QSizeF size(Width(), Height());
+    if (MdiFrame* main = Windows::Frame()) {
+        const EditorPlacement& place = chrome_.placement;
+        double widthDivisor = place.widthDivisor;
+        double heightDivisor = place.heightDivisor;
+        if (place.screenShareOf) {
+            widthDivisor = ScreenWidth() / place.screenShareOf->width();
+            heightDivisor = ScreenHeight() / place.screenShareOf->height();
+            if (widthDivisor == 0)
+                widthDivisor = 1;
+            if (heightDivisor == 0)
+                heightDivisor = 1;
+        }
+        size = {main->Width() / widthDivisor, main->Height() / heightDivisor};
+        Move((main->ScaleWidth() - size.width()) / 2, (main->ScaleHeight() - size.height()) / place.topDivisor,
+             size.width(), size.height());
+    }
+    Show();
+    return size;
+}
+
+void EditorWindow::chromeLastInTabOrder()
+{
+    const std::vector<QWidget*> chrome = [this] {
+        std::vector<QWidget*> in{Command_read, Command_Write, Text_PassWord, Command_def,
+                                 Command_open, Command_save,  Command_close};
+        std::erase(in, nullptr);
+        return in;
+    }();
+    const auto inChrome = [&chrome](const QWidget* widget) {
+        return std::any_of(chrome.begin(), chrome.end(), [widget](const QWidget* control) {
+            return control == widget || control->isAncestorOf(widget);
+        });
+    };
+    // The last of the window's own controls in the chain, then the chrome.
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && !inChrome(w))
+            last = w;
+    }
+    for (QWidget* control : chrome) {
+        if (last != nullptr)
+            setTabOrder(last, control);
+        last = control;
+    }
+}
+
+void EditorWindow::setChromeCaptions()
+{
+    const EditorCaptions& captions = chrome_.captions;
+    Command_read->setCaption(captions.read.text());
+    Command_Write->setCaption(captions.write.text());
+    Command_def->setCaption(captions.defaults.text());
+    if (Command_open != nullptr) {
+        Command_open->setCaption(captions.open.text());
+        Command_save->setCaption(captions.save.text());
+    }
+    Command_close->setCaption(captions.close.text());
+    if (Label_PassWord != nullptr)
+        Label_PassWord->setText(captions.passWord.text());
+}
+
+void EditorWindow::loadTransfer(TransferParams params)
+{
+    params.afterRead = [this, displayRead = std::move(params.afterRead)] {
+        dropOpenEdits();
+        if (displayRead)
+            displayRead();
+    };
+    link_ = &own(std::make_unique<TransferEngine>(std::move(params)));
+    link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
+    ShowLinkDisplay();
+    own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(); }));
+}
+
+void EditorWindow::clearLinkDisplay()
+{
+    link_->setProgressVisible(false);
+    link_->setProgressValue(0);
+    link_->setLabel(QString());
+}
+
+void EditorWindow::showsImageRows(std::vector<AreaSpan> areas, std::function<void()> paint)
+{
+    showsRows(std::move(areas), [this, paint = std::move(paint)] {
+        for (const Grid& grid : grids_)
+            grid.session->dropIfStale();
+        boxes_.drop();
+        paint();
+    });
+}
+
+void EditorWindow::ShowLinkDisplay()
+{
+    ::ShowLinkDisplay(*link_, ProgressBar1, Label_tr_count);
+}
+
+// ---- The open edits ----------------------------------------------------------
+
+void EditorWindow::addGrid(CellEditSession& grid)
+{
+    grids_.push_back({&grid, true});
+}
+
+void EditorWindow::addStoredGrid(CellEditSession& grid)
+{
+    grids_.push_back({&grid, false});
+}
+
+int EditorWindow::addCheckedBox(KitText* box, CheckedTextRule rule)
+{
+    return JoinCheckedBoxes(boxes_, *this, box, std::move(rule));
+}
+
+bool EditorWindow::commitOpenEdits()
+{
+    for (const Grid& grid : grids_) {
+        if (grid.commits && !grid.session->commitOpenEdit())
+            return false;
+    }
+    return boxes_.commit();
+}
+
+void EditorWindow::dropOpenEdits()
+{
+    for (const Grid& grid : grids_)
+        grid.session->drop();
+    boxes_.drop();
+}
+
+// ---- The chrome's buttons ------------------------------------------------------
+
+QString EditorWindow::password() const
+{
+    return Text_PassWord != nullptr ? Text_PassWord->text() : QString();
+}
+
+void EditorWindow::Command_read_Click()
+{
+    link_->startRead(password());
+}
+
+void EditorWindow::Command_Write_Click()
+{
+    // The radio gets what the window shows: the open edits go into the
+    // image first, and a refusal stops the write.
+    if (link_->refuseIfBusy() || !commitOpenEdits())
+        return;
+    if (const std::optional<Message> refusal = writeRefusal()) {
+        ShowMessage(*refusal);
+        return;
+    }
+    link_->startWrite(password());
+}
+
+void EditorWindow::Command_def_Click()
+{
+    const EditorDefault& rule = chrome_.defaults;
+    if (rule.refusedWhileBusy) {
+        if (link_->refuseIfBusy())
+            return;
+        clearLinkDisplay();
+    }
+    if (rule.commitsOpenEdits) {
+        if (!commitOpenEdits())
+            return;
+    } else {
+        dropOpenEdits();
+    }
+    Defaults();
+}
+
+void EditorWindow::Command_open_Click()
+{
+    if (link_->refuseIfBusy())
+        return;
+    // The file the dialog loads replaces the whole image, and the window
+    // shows it at once.
+    Bring<Form_open_chann>(chrome_.open);
+}
+
+void EditorWindow::Command_save_Click()
+{
+    if (link_->refuseIfBusy() || !commitOpenEdits())
+        return;
+    Bring<Form_save_chann>(chrome_.save);
+}
+
+void EditorWindow::Command_close_Click()
+{
+    if (!CloseLink(*link_, chrome_.closeRefusal != nullptr ? chrome_.closeRefusal() : LinkText::Busy()))
+        return;
+    Windows::Unload(this);
+    for (void (*takeAlong)() : chrome_.closeTakesAlong)
+        takeAlong();
+}
+
+void EditorWindow::Form_Unload()
+{
+    boxes_.closeWithWindow();
+    UnloadLink(link_);
+}
