@@ -192,6 +192,10 @@ DatResult SaveDatFile(const QString& path, const MemoryImage& image)
     if (path.isEmpty())
         return SaveFailed(path, QStringLiteral("no file name"));
     QSaveFile file(path);
+    // A folder that refuses new files can still hold a file the user may
+    // write: that file is written in place, without the safety of a
+    // temporary file, rather than refused.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return SaveFailed(path, file.errorString());
     const QByteArray text = DatFileText(image);

@@ -83,7 +83,10 @@ DatResult ReadDatText(QByteArrayView text, MemoryImage& image = Edata);
 // refused like a malformed one. Diagnostics go to the log.
 DatResult LoadDatFile(const QString& path, MemoryImage& image = Edata);
 
-// Writes the image to the file through a temporary file that replaces the old
-// one only once it is complete, so a failed save leaves the old file as it
-// was. A failure returns the save-failure message.
+// Writes the image to the file through a temporary file beside it that
+// replaces the old one only once it is complete, so a failed save leaves the
+// old file as it was. Where the folder refuses the temporary file but the
+// file itself may be written, the file is written in place (a save that
+// fails half way then leaves it incomplete). A failure returns the
+// save-failure message.
 DatResult SaveDatFile(const QString& path, const MemoryImage& image = Edata);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QStorageInfo>
+#include <utility>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
@@ -141,9 +142,9 @@ void FileList::setPath(const QString& path)
     fill();
 }
 
-void FileList::setPattern(const QString& pattern)
+void FileList::setNameFilter(NameFilter offers)
 {
-    pattern_ = pattern;
+    offers_ = std::move(offers);
     fill();
 }
 
@@ -161,9 +162,10 @@ void FileList::fill()
     if (path_.isEmpty())
         return;
     QDir dir(path_);
-    dir.setNameFilters(pattern_.isEmpty() ? QStringList{} : QStringList{pattern_});
-    dir.setFilter(QDir::Files | QDir::Readable);
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::Readable);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    // Name filters of QDir ignore case unless asked otherwise.
-    addItems(dir.entryList());
+    for (const QString& name : dir.entryList()) {
+        if (!offers_ || offers_(name))
+            addItem(name);
+    }
 }

@@ -45,17 +45,19 @@ private:
     QString path_;
 };
 
-// File1: the files of a directory that match the pattern, without regard to
-// case, so that "X.DAT" shows under "*.dat". A click on a file tells its
+// File1: the readable files of a directory whose names the list's filter
+// offers, hidden ones (a name beginning with a dot) included: the dialog
+// offers exactly the names its check accepts. A click on a file tells its
 // bare name, and so does choosing a file with the keyboard.
 class FileList : public QListWidget {
 public:
     explicit FileList(QWidget* parent = nullptr);
 
+    using NameFilter = std::function<bool(const QString& name)>;
+
     QString path() const { return path_; }
     void setPath(const QString& path);
-    QString pattern() const { return pattern_; }
-    void setPattern(const QString& pattern);
+    void setNameFilter(NameFilter offers);
     QStringList fileNames() const;
 
     std::function<void(const QString& name)> onClick;  // File1_Click
@@ -66,6 +68,6 @@ protected:
 private:
     void fill();
     QString path_;
-    QString pattern_;
+    NameFilter offers_;
     bool inKeyPress_ = false;  // a key is being handled
 };

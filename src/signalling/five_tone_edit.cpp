@@ -32,12 +32,19 @@ int FiveToneEncodeKey(int key, const QString& editorText)
 
 FiveToneFrameLeave FiveTone_FrameLeave(const QString& editorText)
 {
-    const qsizetype n = TrimBlanks(editorText).size();
-    if (n == kFiveToneFrameDigits)
-        return FiveToneFrameLeave::TakeText;
-    if (n == 0)
+    const QString typed = TrimBlanks(editorText);
+    if (typed.isEmpty())
         return FiveToneFrameLeave::KeepCell;
-    return FiveToneFrameLeave::Refuse;
+    // A frame is five digits as stored: a blank or any other character
+    // between them is stored as a hole (no digit), and a sixth character is
+    // not stored at all.
+    if (typed.size() != kFiveToneFrameDigits)
+        return FiveToneFrameLeave::Refuse;
+    for (QChar ch : typed) {
+        if (HexCharToCode(QString(ch)) == kNoDigit)
+            return FiveToneFrameLeave::Refuse;
+    }
+    return FiveToneFrameLeave::TakeText;
 }
 
 namespace FiveToneText {

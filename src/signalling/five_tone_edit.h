@@ -43,13 +43,16 @@ FiveToneEncEditor FiveTone_EncEditorFor(int r, int c, const QString& frame1Cell)
 // seventh cannot). Returns the key, or 0 for a dropped key.
 int FiveToneEncodeKey(int key, const QString& editorText);
 
-// What leaving a frame cell says of the digit editor's text: five digits or
-// none are a frame; any other count gets the five-digit message. The digits
-// are in the image already, as typed.
+// What leaving a frame cell says of the digit editor's text, counted as the
+// frame is stored (FiveTone_StoreFrame): five digits, or an empty editor,
+// are a frame; anything else gets the five-digit message: fewer or more
+// characters, and five with a hole among them (a blank, or a pasted
+// character that is no digit, stored as no digit). The digits are in the
+// image already, as typed.
 enum class FiveToneFrameLeave {
     TakeText,  // five digits
-    KeepCell,  // no digits
-    Refuse,    // another count: the five-digit message
+    KeepCell,  // nothing but blanks
+    Refuse,    // not five digits: the five-digit message
 };
 FiveToneFrameLeave FiveTone_FrameLeave(const QString& editorText);
 
@@ -77,8 +80,9 @@ public:
 // The encode grid's cells: a frame takes the digit editor, which stores
 // every change of its text at once (FiveTone_StoreFrame); the standard takes
 // the list, which opens on the code's standard (no choice) and stores a
-// choice at once. A frame left with other than five digits or none gets the
-// five-digit message and keeps what was typed; a frame typed into behind an
+// choice at once. A frame left other than five digits or empty (holes
+// count as missing digits) gets the five-digit message and keeps what was
+// typed; a frame typed into behind an
 // empty frame 1 is erased when left. A cell only clicked through stores
 // nothing, whatever its row holds.
 class FiveToneEncodeCells final : public CellPolicy {

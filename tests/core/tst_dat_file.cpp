@@ -4,14 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +113,80 @@ void IgnoreSaveWarning()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot save the image file ")));
 }
 
+ino_t Inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(qPrintable(path), &st) == 0 ? st.st_ino : 0;
+}
+
+// The tests run as root, whom no permission stops. A save that should meet
+// the permissions a user meets runs in a helper process: this test program
+// started again with these arguments, as the user nobody when the tests run
+// as root. It saves HelperImage() and prints "saved" or "refused".
+const char kSaveHelperArgument[] = "--save-as-helper";
+
+MemoryImage HelperImage()
+{
+    return EveryValueImage(2);
+}
+
+int RunSaveHelper(const char* path)
+{
+    const DatResult result = SaveDatFile(QString::fromLocal8Bit(path), HelperImage());
+    std::puts(result.ok() ? "saved" : "refused");
+    return 0;
+}
+
+struct HelperSave {
+    QString outcome;  // "saved" or "refused"; empty when the helper did not run
+    QString why;      // why it did not run
+};
+
+HelperSave SaveWithoutRootsBypass(const QString& path)
+{
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path};
+    if (geteuid() == 0) {
+        arguments = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                QStringLiteral("--clear-groups"), program}
+                    + arguments;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess helper;
+    helper.start(program, arguments);
+    if (!helper.waitForFinished(30000)) {
+        helper.kill();
+        helper.waitForFinished();
+        return {{}, QStringLiteral("%1 did not run: %2").arg(program, helper.errorString())};
+    }
+    const QString outcome = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
+    if (outcome != QStringLiteral("saved") && outcome != QStringLiteral("refused"))
+        return {{}, QString::fromLocal8Bit(helper.readAllStandardError()).trimmed()};
+    return {outcome, {}};
+}
+
+// A folder whose permissions are set for the time of a test, and given back.
+class FolderPermissions {
+public:
+    FolderPermissions(const QString& path, QFile::Permissions permissions)
+        : path_(path),
+          saved_(QFile::permissions(path))
+    {
+        QFile::setPermissions(path_, permissions);
+    }
+    ~FolderPermissions() { QFile::setPermissions(path_, saved_); }
+    FolderPermissions(const FolderPermissions&) = delete;
+    FolderPermissions& operator=(const FolderPermissions&) = delete;
+
+private:
+    QString path_;
+    QFile::Permissions saved_;
+};
+
+constexpr QFile::Permissions kEveryoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kEveryoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions kEveryoneEnters = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
 }  // namespace
 
 class TestDatFile : public QObject {
@@ -132,6 +209,8 @@ private slots:
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void saveThatFailsHalfWayKeepsTheOldFile();
+    void saveWithoutRootsBypass_data();
+    void saveWithoutRootsBypass();
 
 private:
     // A fresh directory for every test function.
@@ -358,5 +437,64 @@ void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
     QCOMPARE(filesLeft(), QStringList{QStringLiteral("kept.dat")});
 }
 
-QTEST_GUILESS_MAIN(TestDatFile)
+void TestDatFile::saveWithoutRootsBypass_data()
+{
+    QTest::addColumn<bool>("closed");    // the folder refuses new files
+    QTest::addColumn<bool>("exists");    // the file is there before
+    QTest::addColumn<bool>("writable");  // and the user may write it
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("inPlace");  // the file written where it is
+    QTest::newRow("an open folder: a temporary file replaces the file") << false << true << true << true << false;
+    QTest::newRow("a folder closed to new files: the file is written in place, refused before")
+        << true << true << true << true << true;
+    QTest::newRow("a folder closed to new files: a read-only file is refused and kept")
+        << true << true << false << false << true;
+    QTest::newRow("a folder closed to new files: no new file") << true << false << true << false << false;
+}
+
+void TestDatFile::saveWithoutRootsBypass()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, exists);
+    QFETCH(bool, writable);
+    QFETCH(bool, saved);
+    QFETCH(bool, inPlace);
+    const QString folder = path(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("radio.dat"));
+    const QByteArray old = DatFileText(EveryValueImage(7));
+    if (exists) {
+        QVERIFY(WriteAll(file, old));
+        QVERIFY(QFile::setPermissions(file, kEveryoneReads | (writable ? kEveryoneWrites : QFile::Permissions())));
+    }
+    const ino_t before = Inode(file);
+
+    const FolderPermissions reachable(dir_->path(), kEveryoneReads | kEveryoneEnters | QFile::WriteOwner);
+    const QFile::Permissions newFiles = closed ? QFile::Permissions() : kEveryoneWrites;
+    const FolderPermissions shut(folder, kEveryoneReads | kEveryoneEnters | newFiles);
+    const HelperSave save = SaveWithoutRootsBypass(file);
+    if (save.outcome.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no helper process without root's bypass of permissions: ") + save.why));
+
+    QCOMPARE(save.outcome, saved ? QStringLiteral("saved") : QStringLiteral("refused"));
+    if (saved || exists) {
+        QCOMPARE(ReadAll(file), saved ? DatFileText(HelperImage()) : old);
+        QCOMPARE(Inode(file) == before, inPlace);
+    }
+    // Nothing is left beside the file.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             saved || exists ? QStringList{QStringLiteral("radio.dat")} : QStringList{});
+}
+
+// The test program, or the save helper of saveWithoutRootsBypass.
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
+        return RunSaveHelper(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestDatFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_dat_file.moc"

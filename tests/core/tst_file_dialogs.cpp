@@ -82,6 +82,10 @@ private slots:
     void saveNameCheck_data();
     void saveNameCheck();
     void saveThenOpenGivesBackEveryByte();
+    void aFileTheListOffersOpensFromIt_data();
+    void aFileTheListOffersOpensFromIt();
+    void aTypedNameMeansTheFileByItsNameOnDisk_data();
+    void aTypedNameMeansTheFileByItsNameOnDisk();
     void aLoadErrorLeavesTheImageAndShowsNoSuccess_data();
     void aLoadErrorLeavesTheImageAndShowsNoSuccess();
     void aSaveErrorIsReported();
@@ -183,7 +187,6 @@ void TestFileDialogs::openNameCheck_data()
     QTest::newRow("the initial pattern") << "*.dat" << kOpenBadName;
     QTest::newRow("empty") << "" << kOpenBadExtension;
     QTest::newRow("three characters") << "dat" << kOpenBadExtension;
-    QTest::newRow("mixed-case extension") << "radio.Dat" << kOpenBadExtension;
     QTest::newRow("a slash") << "sub/radio.dat" << kOpenBadName;
     QTest::newRow("another extension") << "radio.adj" << kOpenBadExtension;
 }
@@ -212,7 +215,7 @@ void TestFileDialogs::saveNameCheck_data()
     QTest::newRow("the initial pattern") << "*.dat" << kSaveBadName;
     QTest::newRow("a hash") << "a#b.dat" << kSaveBadName;
     QTest::newRow("one character") << "x" << kSaveBadExtension;
-    QTest::newRow("mixed-case extension") << "radio.dAT" << kSaveBadExtension;
+    QTest::newRow("another extension") << "radio.da" << kSaveBadExtension;
 }
 
 void TestFileDialogs::saveNameCheck()
@@ -253,6 +256,111 @@ void TestFileDialogs::saveThenOpenGivesBackEveryByte()
     QVERIFY(Edata == saved);
     QCOMPARE(FileName, path);
     QCOMPARE(FileOpenPending, 0);
+}
+
+void TestFileDialogs::aFileTheListOffersOpensFromIt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("lower case") << "radio.dat" << true;
+    QTest::newRow("upper case") << "RADIO.DAT" << true;
+    QTest::newRow("mixed case, listed but refused before") << "Radio.Dat" << true;
+    QTest::newRow("a name beginning with a dot, hidden before") << ".radio.dat" << true;
+    QTest::newRow("only the extension, hidden before") << ".dat" << true;
+    QTest::newRow("a blank before the name, listed but not found before") << " radio.dat" << false;
+    QTest::newRow("a hash, listed but refused before") << "a#b.dat" << false;
+    QTest::newRow("another extension") << "radio.dat.bak" << false;
+}
+
+// Every file the list shows opens from it, and the list shows no file its
+// check would refuse or look for under another name.
+void TestFileDialogs::aFileTheListOffersOpensFromIt()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, offered);
+    WriteFile(QDir(dir_->path()).filePath(file), DatFileText(Pattern(9)));
+    Edata = Pattern(10);
+    auto* open = Windows::LoadFresh<Form_open_chann>();
+    QCOMPARE(open->File1->fileNames(), offered ? QStringList{file} : QStringList{});
+    if (!offered)
+        return;
+    const QRect entry = open->File1->visualItemRect(open->File1->item(0));
+    QTest::mouseClick(open->File1->viewport(), Qt::LeftButton, {}, entry.center());
+    QCOMPARE(open->Text1->text(), file);
+    open->Command_enter->click();
+    QCOMPARE(recorder_->takeTexts(), QStringList{kLoaded});
+    QVERIFY(Edata == Pattern(9));
+    QCOMPARE(FileName, QDir(dir_->path()).filePath(file));
+}
+
+void TestFileDialogs::aTypedNameMeansTheFileByItsNameOnDisk_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("meant");  // the file opened or written
+    QTest::newRow("open, small extension, no such file before") << false << "Radio.Dat"
+                                                                << "Radio.dat"
+                                                                << "Radio.Dat";
+    QTest::newRow("open, capital extension, no such file before") << false << "Radio.Dat"
+                                                                  << "Radio.DAT"
+                                                                  << "Radio.Dat";
+    QTest::newRow("open, blanks around") << false << "radio.DAT"
+                                         << " radio.dAt  "
+                                         << "radio.DAT";
+    // Only the extension's case is free: no file of that name.
+    QTest::newRow("open, the name in another case") << false << "Radio.dat"
+                                                    << "radio.dat"
+                                                    << "";
+    QTest::newRow("save replaces the file, a second one beside it before") << true << "Radio.DAT"
+                                                                           << "Radio.dat"
+                                                                           << "Radio.DAT";
+    QTest::newRow("save, the name in another case is another file") << true << "Radio.dat"
+                                                                    << "radio.dat"
+                                                                    << "radio.dat";
+    QTest::newRow("save, a new name in mixed case, refused before") << true << "other.dat"
+                                                                    << "new.Dat"
+                                                                    << "new.Dat";
+}
+
+void TestFileDialogs::aTypedNameMeansTheFileByItsNameOnDisk()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, typed);
+    QFETCH(QString, meant);
+    const QDir dir(dir_->path());
+    const QByteArray old = DatFileText(Pattern(11));
+    WriteFile(dir.filePath(onDisk), old);
+    Edata = Pattern(12);
+    if (!save) {
+        auto* open = Windows::LoadFresh<Form_open_chann>();
+        Confirm(open, typed);
+        if (meant.isEmpty()) {
+            QCOMPARE(recorder_->takeTexts(), QStringList{DatTexts::LoadFailed.eng});
+            QVERIFY(Edata == Pattern(12));
+            return;
+        }
+        QCOMPARE(recorder_->takeTexts(), QStringList{kLoaded});
+        QVERIFY(Edata == Pattern(11));
+        QCOMPARE(FileName, dir.filePath(meant));
+        return;
+    }
+    auto* saveDialog = Windows::LoadFresh<Form_save_chann>();
+    QCOMPARE(saveDialog->File1->fileNames(), QStringList{onDisk});
+    Confirm(saveDialog, typed);
+    QCOMPARE(recorder_->takeTexts(), QStringList{kSaved});
+    QCOMPARE(FileName, dir.filePath(meant));
+    QFile written(dir.filePath(meant));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), DatFileText(Pattern(12)));
+    QStringList files{onDisk};
+    if (meant != onDisk)
+        files << meant;
+    files.sort();
+    QStringList left = dir.entryList(QDir::Files);
+    left.sort();
+    QCOMPARE(left, files);
 }
 
 void TestFileDialogs::aLoadErrorLeavesTheImageAndShowsNoSuccess_data()
@@ -400,24 +508,48 @@ void TestFileDialogs::handOver_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("onDisk");  // a file there before, or none
+    QTest::addColumn<QString>("handed");  // the name handed over
     QTest::newRow("open .adj") << 0 << "table.ADJ"
                                << "Open Adjust File"
-                               << "FileOpenPending";
+                               << "FileOpenPending"
+                               << ""
+                               << "table.ADJ";
+    QTest::newRow("open .adj, mixed case, refused before") << 0 << "table.Adj"
+                                                           << "Open Adjust File"
+                                                           << "FileOpenPending"
+                                                           << ""
+                                                           << "table.Adj";
     QTest::newRow("save .adj") << 1 << "table.adj"
                                << "Save Adjust File"
-                               << "FileSavePending";
+                               << "FileSavePending"
+                               << ""
+                               << "table.adj";
     QTest::newRow("open .sig") << 2 << "calls.sig"
                                << "Open Signal File"
-                               << "SigOpenPending";
+                               << "SigOpenPending"
+                               << ""
+                               << "calls.sig";
+    QTest::newRow("open .sig, the file by its name on disk") << 2 << "calls.sig"
+                                                             << "Open Signal File"
+                                                             << "SigOpenPending"
+                                                             << "calls.SIG"
+                                                             << "calls.SIG";
     QTest::newRow("save .sig") << 3 << "calls.SIG"
                                << "Save Signal File "
-                               << "SigSavePending";
+                               << "SigSavePending"
+                               << ""
+                               << "calls.SIG";
     QTest::newRow("open .menu sets its own flag") << 4 << "opts.menu"
                                                   << "Open Optional File"
-                                                  << "MenuOpenPending";
+                                                  << "MenuOpenPending"
+                                                  << ""
+                                                  << "opts.menu";
     QTest::newRow("save .menu sets its own flag") << 5 << "opts.MENU"
                                                   << "Save Optional File "
-                                                  << "MenuSavePending";
+                                                  << "MenuSavePending"
+                                                  << ""
+                                                  << "opts.MENU";
 }
 
 namespace {
@@ -455,18 +587,29 @@ void TestFileDialogs::handOver()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, flag);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, handed);
+    const QStringList filesBefore = onDisk.isEmpty() ? QStringList{} : QStringList{onDisk};
+    if (!onDisk.isEmpty())
+        WriteFile(QDir(dir_->path()).filePath(onDisk), "kept");
     const MemoryImage before = Edata;
     HandOverDialog* handOver = LoadHandOver(dialog);
     QCOMPARE(handOver->kind(), WindowKind::TopLevel);
     QCOMPARE(handOver->windowTitle(), caption);
+    QCOMPARE(handOver->File1->fileNames(), filesBefore);
     Confirm(handOver, name);
     QCOMPARE(recorder_->count(), 0);
-    QCOMPARE(FileName, QDir(dir_->path()).filePath(name));
+    QCOMPARE(FileName, QDir(dir_->path()).filePath(handed));
     QMap<QString, int> expected{{"FileOpenPending", 0}, {"FileSavePending", 0}, {"SigOpenPending", 0},
                                 {"SigSavePending", 0},  {"MenuOpenPending", 0}, {"MenuSavePending", 0}};
     expected[flag] = kHandOverPending;
     QCOMPARE(Flags(), expected);
-    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());  // no file is touched
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), filesBefore);  // no file is touched
+    if (!onDisk.isEmpty()) {
+        QFile file(QDir(dir_->path()).filePath(onDisk));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
     QVERIFY(Edata == before);
 }
 
@@ -475,8 +618,8 @@ void TestFileDialogs::handOverDialogsRefuseBadNames_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("open .adj, mixed case") << 0 << "t.Adj"
-                                           << "Nullity file suffix name of adjust parameter.";
+    QTest::newRow("open .adj, wrong") << 0 << "t.ad"
+                                      << "Nullity file suffix name of adjust parameter.";
     QTest::newRow("open .adj, hash") << 0 << "t#.adj"
                                      << "Open the file name of channel parameter is nullity ";
     QTest::newRow("save .adj, empty") << 1 << ""

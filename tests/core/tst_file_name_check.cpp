@@ -1,12 +1,19 @@
 #include "core/file_name_check.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FileNameVerdict)
 
 namespace {
-const FileNameRule kDat{4, {QStringLiteral(".dat"), QStringLiteral(".DAT")}};
-const FileNameRule kMenu{5, {QStringLiteral(".menu"), QStringLiteral(".MENU")}};
+const FileNameRule kDat{QStringLiteral(".dat")};
+const FileNameRule kMenu{QStringLiteral(".menu")};
+
+void Touch(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
 }  // namespace
 
 class TestFileNameCheck : public QObject {
@@ -15,6 +22,10 @@ private slots:
     void datNames_data();
     void datNames();
     void menuChecksFiveCharacters();
+    void offeredNames_data();
+    void offeredNames();
+    void nameOnDisk_data();
+    void nameOnDisk();
     void joinPath_data();
     void joinPath();
 };
@@ -32,7 +43,10 @@ void TestFileNameCheck::datNames_data()
     QTest::newRow("only the extension") << ".dat" << FileNameVerdict::Accepted << ".dat";
     QTest::newRow("lower case") << "radio.dat" << FileNameVerdict::Accepted << "radio.dat";
     QTest::newRow("upper case") << "RADIO.DAT" << FileNameVerdict::Accepted << "RADIO.DAT";
-    QTest::newRow("mixed case fails") << "radio.Dat" << FileNameVerdict::BadExtension << "radio.Dat";
+    // Files copied from other systems: the extension in any case was refused
+    // unless all small or all capital.
+    QTest::newRow("mixed case passes, refused before") << "radio.Dat" << FileNameVerdict::Accepted << "radio.Dat";
+    QTest::newRow("any mixed case passes") << "radio.dAt" << FileNameVerdict::Accepted << "radio.dAt";
     QTest::newRow("blanks around are dropped") << "  radio.dat  " << FileNameVerdict::Accepted << "radio.dat";
     QTest::newRow("inner blank passes") << "my radio.dat" << FileNameVerdict::Accepted << "my radio.dat";
     QTest::newRow("colons and points pass") << "a:b.c.dat" << FileNameVerdict::Accepted << "a:b.c.dat";
@@ -59,9 +73,67 @@ void TestFileNameCheck::menuChecksFiveCharacters()
 {
     QCOMPARE(CheckFileName(QStringLiteral("opt.menu"), kMenu).verdict, FileNameVerdict::Accepted);
     QCOMPARE(CheckFileName(QStringLiteral("opt.MENU"), kMenu).verdict, FileNameVerdict::Accepted);
-    QCOMPARE(CheckFileName(QStringLiteral("opt.Menu"), kMenu).verdict, FileNameVerdict::BadExtension);
+    QCOMPARE(CheckFileName(QStringLiteral("opt.Menu"), kMenu).verdict, FileNameVerdict::Accepted);
     QCOMPARE(CheckFileName(QStringLiteral("menu"), kMenu).verdict, FileNameVerdict::BadExtension);
     QCOMPARE(CheckFileName(QStringLiteral("opt.dat"), kMenu).verdict, FileNameVerdict::BadExtension);
+}
+
+void TestFileNameCheck::offeredNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("lower case") << "radio.dat" << true;
+    QTest::newRow("upper case") << "RADIO.DAT" << true;
+    QTest::newRow("mixed case") << "Radio.Dat" << true;
+    QTest::newRow("a name beginning with a dot") << ".radio.dat" << true;
+    QTest::newRow("only the extension") << ".dat" << true;
+    QTest::newRow("an inner blank") << "my radio.dat" << true;
+    // The check would drop the blank and look for another file.
+    QTest::newRow("a blank before the name") << " radio.dat" << false;
+    QTest::newRow("a blank after the name") << "radio.dat " << false;
+    QTest::newRow("a hash") << "a#b.dat" << false;
+    QTest::newRow("a dollar") << "$.dat" << false;
+    QTest::newRow("another extension") << "radio.dat.bak" << false;
+}
+
+void TestFileNameCheck::offeredNames()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, offered);
+    QCOMPARE(OffersFileName(file, kDat), offered);
+}
+
+void TestFileNameCheck::nameOnDisk_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("onDisk");
+    QTest::newRow("the name itself") << QStringList{"radio.dat", "radio.DAT"} << "radio.dat"
+                                     << "radio.dat";
+    QTest::newRow("the extension in another case") << QStringList{"Radio.Dat"} << "Radio.dat"
+                                                   << "Radio.Dat";
+    QTest::newRow("the extension in capitals") << QStringList{"radio.DAT"} << "radio.dAt"
+                                               << "radio.DAT";
+    QTest::newRow("a name beginning with a dot") << QStringList{".DAT"} << ".dat"
+                                                 << ".DAT";
+    QTest::newRow("the rest of the name in another case") << QStringList{"Radio.dat"} << "radio.dat"
+                                                          << "radio.dat";
+    QTest::newRow("two files differing in the extension only") << QStringList{"two.Dat", "two.DAT"} << "two.dat"
+                                                               << "two.dat";
+    QTest::newRow("no file") << QStringList{"other.dat"} << "new.Dat"
+                             << "new.Dat";
+}
+
+void TestFileNameCheck::nameOnDisk()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, name);
+    QFETCH(QString, onDisk);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& file : files)
+        Touch(dir.filePath(file));
+    QCOMPARE(NameOnDisk(dir.path(), name, kDat), onDisk);
 }
 
 void TestFileNameCheck::joinPath_data()

@@ -9,6 +9,11 @@ void Touch(const QString& path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
+
+bool EndsInDat(const QString& name)
+{
+    return name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive);
+}
 }  // namespace
 
 class TestFileBrowser : public QObject {
@@ -17,7 +22,7 @@ private slots:
     void init();
     void drivesStartWithTheRoot();
     void driveOfAPathIsItsLongestMountRoot();
-    void filesMatchThePatternWithoutRegardToCase();
+    void filesAreThoseTheFilterOffersHiddenOnesIncluded();
     void aClickTellsTheBareName();
     void aChoiceByKeyboardTellsTheNameToo();
     void settingThePathRunsTheChangeHandlerOnce();
@@ -55,20 +60,24 @@ void TestFileBrowser::driveOfAPathIsItsLongestMountRoot()
     QVERIFY(dir_.path().startsWith(drives.drive()));
 }
 
-void TestFileBrowser::filesMatchThePatternWithoutRegardToCase()
+void TestFileBrowser::filesAreThoseTheFilterOffersHiddenOnesIncluded()
 {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : {"a.dat", "B.DAT", "c.txt", ".e.dat"})
+        Touch(dir.filePath(name));
     FileList files;
-    files.setPattern(QStringLiteral("*.dat"));
-    files.setPath(dir_.path());
-    QCOMPARE(files.fileNames(), (QStringList{"a.dat", "B.DAT"}));
-    files.setPattern(QStringLiteral("*.txt"));
+    files.setNameFilter(EndsInDat);
+    files.setPath(dir.path());
+    QCOMPARE(files.fileNames(), (QStringList{".e.dat", "a.dat", "B.DAT"}));
+    files.setNameFilter([](const QString& name) { return name.endsWith(QStringLiteral(".txt")); });
     QCOMPARE(files.fileNames(), (QStringList{"c.txt"}));
 }
 
 void TestFileBrowser::aClickTellsTheBareName()
 {
     FileList files;
-    files.setPattern(QStringLiteral("*.dat"));
+    files.setNameFilter(EndsInDat);
     files.setPath(dir_.path());
     QString clicked;
     files.onClick = [&](const QString& name) { clicked = name; };
@@ -81,7 +90,7 @@ void TestFileBrowser::aClickTellsTheBareName()
 void TestFileBrowser::aChoiceByKeyboardTellsTheNameToo()
 {
     FileList files;
-    files.setPattern(QStringLiteral("*.dat"));
+    files.setNameFilter(EndsInDat);
     files.setPath(dir_.path());
     QStringList told;
     files.onClick = [&](const QString& name) { told << name; };

@@ -351,6 +351,12 @@ void TestFiveToneArea::leaving_a_frame_data()
     QTest::newRow("two digits") << "12" << FiveToneFrameLeave::Refuse;
     QTest::newRow("two digits painted with blanks") << "12   " << FiveToneFrameLeave::Refuse;
     QTest::newRow("six digits") << "123456" << FiveToneFrameLeave::Refuse;
+    QTest::newRow("five digits with blanks around") << "  12345 " << FiveToneFrameLeave::TakeText;
+    // Five characters, but holes where a digit should be: the frame was taken
+    // without a word.
+    QTest::newRow("three digits with blanks between, not a frame") << "1 2 3" << FiveToneFrameLeave::Refuse;
+    QTest::newRow("a character that is no digit, not a frame") << "12G45" << FiveToneFrameLeave::Refuse;
+    QTest::newRow("no digit at all") << "xyz" << FiveToneFrameLeave::Refuse;
 }
 
 void TestFiveToneArea::leaving_a_frame()

@@ -559,8 +559,15 @@ void TestFrm5Tone::frame_left_shows_what_the_image_holds_data()
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("small letters typed") << "abcde" << false << "ABCDE" << QByteArray("0A 0B 0C 0D 0E");
-    QTest::newRow("a letter that is no digit, pasted") << "12G45" << true << "12 45" << QByteArray("01 02 FF 04 05");
+    QTest::addColumn<bool>("told");  // the five-digit message
+    QTest::newRow("small letters typed") << "abcde" << false << "ABCDE" << QByteArray("0A 0B 0C 0D 0E") << false;
+    QTest::newRow("five digits pasted") << "98765" << true << "98765" << QByteArray("09 08 07 06 05") << false;
+    // Five characters but four digits: the hole is told.
+    QTest::newRow("a letter that is no digit, pasted")
+        << "12G45" << true << "12 45" << QByteArray("01 02 FF 04 05") << true;
+    // Three digits with two holes were taken as a frame without a word.
+    QTest::newRow("digits with blanks between, pasted, are told")
+        << "1 2 3" << true << "1 2 3" << QByteArray("01 FF 02 FF 03") << true;
 }
 
 void TestFrm5Tone::frame_left_shows_what_the_image_holds()
@@ -569,6 +576,7 @@ void TestFrm5Tone::frame_left_shows_what_the_image_holds()
     QFETCH(bool, pasted);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
+    QFETCH(bool, told);
     encodePage();
     openEnc(3, 1);
     KitDriver::PressKey(window_->Text_Encode, Qt::Key_A, Qt::ControlModifier);
@@ -578,7 +586,8 @@ void TestFrm5Tone::frame_left_shows_what_the_image_holds()
         typeDigits(arrived);
     QCOMPARE(RowBytes(Edata, 594, 0, 5), HexBytes(stored.constData()));
     openEnc(6, 1);
-    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(recorder_->takeTexts(), told ? QStringList{kDigitCount} : QStringList{});
+    QCOMPARE(window_->MSF_Encode->row(), 6);
     QCOMPARE(encCell(3, 1), shown);
 }
 

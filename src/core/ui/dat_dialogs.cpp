@@ -10,7 +10,7 @@
 
 namespace {
 
-const FileNameRule kDatRule{4, {QStringLiteral(".dat"), QStringLiteral(".DAT")}};
+const FileNameRule kDatRule{QStringLiteral(".dat")};
 const QString kDatPattern = QStringLiteral("*.dat");
 
 const FileDialogTexts kOpenTexts{

@@ -78,7 +78,8 @@ FileDialog::FileDialog(WindowKind kind, FileDialogSetup setup)
     setTabOrder(Text1, Command_enter);
     setTabOrder(Command_enter, Command_close);
 
-    File1->setPattern(setup_.pattern);
+    const FileNameRule rule = setup_.rule;
+    File1->setNameFilter([rule](const QString& name) { return OffersFileName(name, rule); });
     Text1->setText(setup_.pattern);
 
     // The lists start at the process's current directory; handlers are
@@ -148,7 +149,7 @@ void FileDialog::Command_enter_Click()
     case FileNameVerdict::Accepted:
         break;
     }
-    const QString path = JoinFilePath(Dir1->path(), check.name);
+    const QString path = JoinFilePath(Dir1->path(), NameOnDisk(Dir1->path(), check.name, setup_.rule));
     FileName = path;
     accept(path);
 }

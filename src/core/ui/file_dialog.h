@@ -23,8 +23,8 @@ struct FileDialogTexts {
 };
 
 struct FileDialogSetup {
-    QString pattern;  // "*.dat": the file list's filter and the box's initial text
-    FileNameRule rule;
+    QString pattern;    // "*.dat": the name box's initial text
+    FileNameRule rule;  // the name check, and the names the file list offers
     FileDialogTexts texts;
 };
 
@@ -50,7 +50,8 @@ public:
 protected:
     void Form_Load() override;
     // Does the dialog's work with an accepted name (path: the directory shown
-    // and the name, joined). FileName is already set.
+    // and the name as it is on disk, NameOnDisk, joined). FileName is
+    // already set.
     virtual void accept(const QString& path) = 0;
     // Shows a message with the dialog's title ("Operate prompt").
     static void Prompt(const BiText& text);

@@ -4,11 +4,6 @@
 
 namespace {
 
-FileNameRule RuleFor(const QString& extension)
-{
-    return {static_cast<int>(extension.size()), {extension, extension.toUpper()}};
-}
-
 const BiText kOpenFile{QStringLiteral("打开文件名："), QStringLiteral("Open File:")};
 const BiText kSaveFile{QStringLiteral("保存文件名："), QStringLiteral("Save File:")};
 const BiText kKeepDefaultSuffix{QStringLiteral("建议不要修改系统默认的文件后缀名！"),
@@ -17,7 +12,7 @@ const BiText kKeepDefaultSuffix{QStringLiteral("建议不要修改系统默认�
 FileDialogSetup AdjOpen()
 {
     return {QStringLiteral("*.adj"),
-            RuleFor(QStringLiteral(".adj")),
+            {QStringLiteral(".adj")},
             {{QStringLiteral("打开调整参数文件"), QStringLiteral("Open Adjust File")},
              kOpenFile,
              {QStringLiteral("打开信道参数文件名无效 "),
@@ -29,7 +24,7 @@ FileDialogSetup AdjOpen()
 FileDialogSetup AdjSave()
 {
     return {QStringLiteral("*.adj"),
-            RuleFor(QStringLiteral(".adj")),
+            {QStringLiteral(".adj")},
             {{QStringLiteral("保存调整参数文件"), QStringLiteral("Save Adjust File")},
              kSaveFile,
              {QStringLiteral("保存调整参数所需要的文件名无效 "),
@@ -41,7 +36,7 @@ FileDialogSetup AdjSave()
 FileDialogSetup SigOpen()
 {
     return {QStringLiteral("*.sig"),
-            RuleFor(QStringLiteral(".sig")),
+            {QStringLiteral(".sig")},
             {{QStringLiteral("打开信令参数文件"), QStringLiteral("Open Signal File")},
              kOpenFile,
              {QStringLiteral("打开信令参数文件名无效 "),
@@ -53,7 +48,7 @@ FileDialogSetup SigOpen()
 FileDialogSetup SigSave()
 {
     return {QStringLiteral("*.sig"),
-            RuleFor(QStringLiteral(".sig")),
+            {QStringLiteral(".sig")},
             {{QStringLiteral("保存信令参数文件"), QStringLiteral("Save Signal File ")},
              kSaveFile,
              {QStringLiteral("保存信令参数所需要的文件名无效 "),
@@ -64,7 +59,7 @@ FileDialogSetup SigSave()
 FileDialogSetup MenuOpen()
 {
     return {QStringLiteral("*.menu"),
-            RuleFor(QStringLiteral(".menu")),
+            {QStringLiteral(".menu")},
             {{QStringLiteral("打开可选参数文件"), QStringLiteral("Open Optional File")},
              kOpenFile,
              {QStringLiteral("打开系统参数文件名无效 "),
@@ -76,7 +71,7 @@ FileDialogSetup MenuOpen()
 FileDialogSetup MenuSave()
 {
     return {QStringLiteral("*.menu"),
-            RuleFor(QStringLiteral(".menu")),
+            {QStringLiteral(".menu")},
             {{QStringLiteral("保存可选参数文件"), QStringLiteral("Save Optional File ")},
              kSaveFile,
              {QStringLiteral("保存系统参数所需要的文件名无效 "),
