@@ -340,7 +340,7 @@ void MDImain::File_exit_Click()
 
 void MDImain::fm_chann_edit_Click()
 {
-    UnloadTarget(Target::frm_chann);
+    UnloadIdleTarget(Target::frm_chann);
     LoadTarget(Target::frm_FM);
 }
 
@@ -416,13 +416,12 @@ void MDImain::Toolbar1_ButtonClick(const QString& key)
     } else if (key == QLatin1String("save")) {
         File_saveas_Click();
     } else if (key == QLatin1String("edit_option")) {
-        UnloadTarget(Target::frm_chann);
+        UnloadIdleTarget(Target::frm_chann);
         LoadTarget(Target::frm_option);
     } else if (key == QLatin1String("edit_chann")) {
-        UnloadTarget(Target::frm_chann);
-        LoadTarget(Target::frm_chann);
+        LoadFreshTarget(Target::frm_chann);
     } else if (key == QLatin1String("edit_dtmf")) {
-        UnloadTarget(Target::frm_chann);
+        UnloadIdleTarget(Target::frm_chann);
         LoadTarget(Target::frm_dtmf);
     } else if (key == QLatin1String("read")) {
         Prog_read_Click();

@@ -39,12 +39,18 @@ bool TransferRuns(const WholeImageDialog& dialog)
     return dialog.transfer().underWay();
 }
 
+bool TransferRuns(const EditorWindow& editor)
+{
+    return editor.link().underWay();
+}
+
 bool TransferRuns(const Form_Write_PassWord& dialog)
 {
     return dialog.link().underWay();
 }
 
-// A dialog with a transfer of its own, opened fresh from the menus.
+// A window with a transfer of its own: a dialog opened fresh from the menus,
+// or an editor the toolbar and the FM item make room for.
 template <class T> Wiring WiredTransfer()
 {
     Wiring wiring = Wired<T>();
@@ -62,9 +68,9 @@ Wiring WiringOf(Target target)
 {
     switch (target) {
     case Target::frm_chann:
-        return Wired<frm_chann>();
+        return WiredTransfer<frm_chann>();
     case Target::frm_FM:
-        return Wired<frm_FM>();
+        return WiredTransfer<frm_FM>();
     case Target::Form_setup:
         return Wired<Form_setup>();
     case Target::Form_type:
@@ -82,15 +88,15 @@ Wiring WiringOf(Target target)
     case Target::Form_Write_PassWord:
         return WiredTransfer<Form_Write_PassWord>();
     case Target::frm_Adj_Txp:
-        return Wired<frm_Adj_Txp>();
+        return WiredTransfer<frm_Adj_Txp>();
     case Target::frm_2tone:
-        return Wired<frm_2tone>();
+        return WiredTransfer<frm_2tone>();
     case Target::frm_5tone:
-        return Wired<frm_5tone>();
+        return WiredTransfer<frm_5tone>();
     case Target::frm_option:
-        return Wired<frm_option>();
+        return WiredTransfer<frm_option>();
     case Target::frm_dtmf:
-        return Wired<frm_dtmf>();
+        return WiredTransfer<frm_dtmf>();
     }
     return NotBuilt;
 }
@@ -113,10 +119,21 @@ void UnloadTarget(Target target)
         wiring.unload();
 }
 
+void UnloadIdleTarget(Target target)
+{
+    if (onTargetAction)
+        onTargetAction(TargetAction::Unload, target);
+    const Wiring wiring = WiringOf(target);
+    if (wiring.running != nullptr && wiring.running() != nullptr)
+        return;  // its transfer goes on, and the window with it
+    if (wiring.unload != nullptr)
+        wiring.unload();
+}
+
 void LoadFreshTarget(Target target)
 {
-    // A transfer under way is not ended by opening its dialog again: the
-    // dialog comes forward and its transfer goes on.
+    // A transfer under way is not ended by opening its window again: the
+    // window comes forward and its transfer goes on.
     if (const Wiring wiring = WiringOf(target); wiring.running != nullptr) {
         if (Window* running = wiring.running()) {
             Windows::BringForward(running);

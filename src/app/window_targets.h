@@ -28,9 +28,13 @@ enum class TargetAction { Load, Unload };
 void LoadTarget(Target target);
 // Unloads the window if it is loaded.
 void UnloadTarget(Target target);
-// A fresh instance: unload, then load. A dialog whose transfer runs (the
-// whole-image read and write, the password change) is brought forward
-// instead, its transfer going on.
+// Unloads the window to make room for another, unless its transfer is under
+// way: opening another window never ends a transfer (a radio left half
+// written), so the window stays loaded with its transfer going.
+void UnloadIdleTarget(Target target);
+// A fresh instance: unload, then load. A window whose transfer is under way
+// (the whole-image read and write, the password change, an editor) is
+// brought forward instead, its transfer going on.
 void LoadFreshTarget(Target target);
 
 // Runs before every load and unload asked for, built or not (tests follow

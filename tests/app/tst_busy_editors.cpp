@@ -7,6 +7,7 @@
 // virtual time.
 
 #include "alignment/ui/frm_adj_txp.h"
+#include "app/mdimain.h"
 #include "link/transfer_engine.h"
 #include "platform/kit_button.h"
 #include "support/editor_windows.h"
@@ -74,6 +75,8 @@ private slots:
     void close_and_clear_refuse_in_a_writes_retry_delay();
     void unload_in_a_writes_retry_delay_ends_the_write_with_the_warning_data();
     void unload_in_a_writes_retry_delay_ends_the_write_with_the_warning();
+    void opening_another_window_no_longer_ends_a_channel_write_data();
+    void opening_another_window_no_longer_ends_a_channel_write();
 
 private:
     // Presses the editor's Write with the radio silent to the first
@@ -171,6 +174,50 @@ void TestBusyEditors::unload_in_a_writes_retry_delay_ends_the_write_with_the_war
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::LinkOpen), 1);
     QVERIFY(!ports_->isOpen(kAppPort));
     QVERIFY(ends_.isEmpty());
+}
+
+void TestBusyEditors::opening_another_window_no_longer_ends_a_channel_write_data()
+{
+    // What opens another window: a toolbar button's key, or empty for the
+    // FM menu item; the window that is active afterwards.
+    QTest::addColumn<QString>("toolbarKey");
+    QTest::addColumn<QString>("active");
+    QTest::newRow("toolbar: options") << "edit_option" << "frm_option";
+    QTest::newRow("toolbar: channels, which brings the writing one forward") << "edit_chann" << "frm_chann";
+    QTest::newRow("toolbar: DTMF") << "edit_dtmf" << "frm_dtmf";
+    QTest::newRow("menu: FM-Radio") << QString() << "frm_FM";
+}
+
+void TestBusyEditors::opening_another_window_no_longer_ends_a_channel_write()
+{
+    QFETCH(QString, toolbarKey);
+    QFETCH(QString, active);
+    auto* channels = Windows::Find<frm_chann>();
+    QVERIFY(channels != nullptr);
+    TransferEngine* link = &channels->link();
+    link->onFinished = [this](TransferEnd end) { ends_ << end; };
+    channels->Command_Write->click();
+    // Well into the write: the radio is half written.
+    while (radio_->heardCount(RadioSimulator::Heard::Write) < 50 && link->Writing())
+        clock_->advance(10);
+    QVERIFY(link->Writing());
+
+    if (toolbarKey.isEmpty())
+        main_->fm_chann_edit->trigger();
+    else
+        main_->Toolbar1_ButtonClick(toolbarKey);
+    // The channel editor stays, with its write going on, and says nothing.
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(Windows::Find<frm_chann>(), channels);
+    QVERIFY(link->Writing());
+    QCOMPARE(main_->activeChild()->objectName(), active);
+
+    QVERIFY(runTransfer(link));
+    QCOMPARE(ends_, QList<TransferEnd>{TransferEnd::WriteDone});
+    QCOMPARE(recorder_->takeTexts(), QStringList{"Complete Written the data to transceiver."});
+    // Every frame went out: a record frame and a name frame for each of the
+    // lines 0..200.
+    QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), 2 * (ChannCount + 1));
 }
 
 QTEST_MAIN(TestBusyEditors)
