@@ -58,13 +58,7 @@ frm_chann::frm_chann()
     Combo_edit->setObjectName(QStringLiteral("Combo_edit"));
     addGrid(edit_);
 
-    auto* link = new QHBoxLayout;
-    link->addWidget(Command_read);
-    link->addWidget(Command_Write);
-    link->addWidget(Label_PassWord);
-    link->addWidget(Text_PassWord);
-    link->addWidget(ProgressBar1, 1);
-    link->addWidget(Label_tr_count, 1);
+    QHBoxLayout* link = newLinkRow();
     auto* table = new QHBoxLayout;
     for (KitButton* button : {Command_open, Command_save, Command_def, Command_Clear, Command_close})
         table->addWidget(button);

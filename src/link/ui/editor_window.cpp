@@ -14,6 +14,7 @@
 #include "platform/kit_text.h"
 #include "platform/mdi_frame.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
@@ -73,6 +74,20 @@ bool EditorWindow::Writing() const
 bool EditorWindow::Reading() const
 {
     return link_ != nullptr && link_->Reading();
+}
+
+QHBoxLayout* EditorWindow::newLinkRow()
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(Command_read);
+    row->addWidget(Command_Write);
+    if (Text_PassWord != nullptr) {
+        row->addWidget(Label_PassWord);
+        row->addWidget(Text_PassWord);
+    }
+    row->addWidget(ProgressBar1, 1);
+    row->addWidget(Label_tr_count, 1);
+    return row;
 }
 
 // ---- The load ----------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <vector>
 
 class CellEditSession;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class TransferEngine;
@@ -133,6 +134,10 @@ public:
 protected:
     explicit EditorWindow(EditorChrome chrome);
     ~EditorWindow() override;
+
+    // The row most editors lay their transfer out in: Read, Write, the
+    // password with its label, then the bar and the label sharing the rest.
+    QHBoxLayout* newLinkRow();
 
     // ---- The load, in the window's own order -------------------------------
     // Sized and placed from the main window, then shown, the chrome last in

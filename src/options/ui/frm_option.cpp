@@ -118,13 +118,7 @@ frm_option::frm_option()
     vfos->addWidget(Frame_A);
     vfos->addWidget(Frame_B);
 
-    auto* link = new QHBoxLayout;
-    link->addWidget(Command_read);
-    link->addWidget(Command_Write);
-    link->addWidget(Label_PassWord);
-    link->addWidget(Text_PassWord);
-    link->addWidget(ProgressBar1, 1);
-    link->addWidget(Label_tr_count, 1);
+    QHBoxLayout* link = newLinkRow();
     auto* buttons = new QHBoxLayout;
     for (KitButton* button : {Command_def, Command_open, Command_save, Command_close})
         buttons->addWidget(button);

@@ -184,13 +184,7 @@ frm_5tone::frm_5tone()
     Frame_Encode->hide();
 
     // The link display and the buttons, under the tab strip.
-    auto* link = new QHBoxLayout;
-    link->addWidget(Command_read);
-    link->addWidget(Command_Write);
-    link->addWidget(Label_PassWord);
-    link->addWidget(Text_PassWord);
-    link->addWidget(ProgressBar1, 1);
-    link->addWidget(Label_tr_count, 1);
+    QHBoxLayout* link = newLinkRow();
     auto* buttons = new QHBoxLayout;
     for (KitButton* button : {Command_def, Command_save, Command_open, Command_close})
         buttons->addWidget(button);
