@@ -136,9 +136,13 @@ void EditorWindow::chromeLastInTabOrder()
             last = w;
     }
     for (QWidget* control : chrome) {
+        // The widget that takes the focus (a kit control's inner one).
+        QWidget* focused = control;
+        while (focused->focusProxy() != nullptr)
+            focused = focused->focusProxy();
         if (last != nullptr)
-            setTabOrder(last, control);
-        last = control;
+            setTabOrder(last, focused);
+        last = focused;
     }
 }
 
