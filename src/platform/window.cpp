@@ -67,6 +67,8 @@ public:
         window->state_ = Window::State::Loaded;
         window->loading_ = true;
         window->Form_Load();
+        if (window->isLoaded())
+            window->Form_Loaded();
         window->loading_ = false;
         if (!window->isLoaded())
             return window;  // unloaded itself while loading

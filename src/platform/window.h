@@ -88,6 +88,9 @@ public:
 
 protected:
     virtual void Form_Load() {}
+    // What a kind of window does once its Form_Load is done, before it is
+    // shown and activated (every control it built is in place by then).
+    virtual void Form_Loaded() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
     // What goes with the window after Form_Unload, before its widgets go.

@@ -94,7 +94,6 @@ QHBoxLayout* EditorWindow::newLinkRow()
 
 QSizeF EditorWindow::placeFromMainWindow()
 {
-    chromeLastInTabOrder();
     QSizeF size(Width(), Height());
     if (MdiFrame* main = Windows::Frame()) {
         const EditorPlacement& place = chrome_.placement;
@@ -129,10 +128,11 @@ void EditorWindow::chromeLastInTabOrder()
             return control == widget || control->isAncestorOf(widget);
         });
     };
-    // The last of the window's own controls in the chain, then the chrome.
+    // The last of the window's own controls that take the focus, then the
+    // chrome.
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && !inChrome(w))
+        if (isAncestorOf(w) && !inChrome(w) && w->focusPolicy() != Qt::NoFocus)
             last = w;
     }
     for (QWidget* control : chrome) {
@@ -294,6 +294,11 @@ void EditorWindow::Command_close_Click()
     Windows::Unload(this);
     for (void (*takeAlong)() : chrome_.closeTakesAlong)
         takeAlong();
+}
+
+void EditorWindow::Form_Loaded()
+{
+    chromeLastInTabOrder();
 }
 
 void EditorWindow::Form_Unload()

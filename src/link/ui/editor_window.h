@@ -140,9 +140,8 @@ protected:
     QHBoxLayout* newLinkRow();
 
     // ---- The load, in the window's own order -------------------------------
-    // Sized and placed from the main window, then shown, the chrome last in
-    // the Tab order after the window's own controls. Returns the size given
-    // (twips).
+    // Sized and placed from the main window, then shown. Returns the size
+    // given (twips).
     QSizeF placeFromMainWindow();
     // The chrome's captions, by LangChinese.
     void setChromeCaptions();
@@ -179,6 +178,9 @@ protected:
     // Default: the window's defaults replace its rows, and it paints them.
     virtual void Defaults() = 0;
 
+    // Once the window's own load is done: the chrome last in the Tab order,
+    // after the window's own controls.
+    void Form_Loaded() final;
     // The window goes: its boxes' edits as they say, then a transfer under
     // way ends with the warning (link/ui/editor_link.h).
     void Form_Unload() final;
