@@ -346,6 +346,8 @@ private slots:
     void painting_no_longer_forgets_a_refused_ani();
     void decode_click_no_longer_drops_a_tone_not_yet_checked_data();
     void decode_click_no_longer_drops_a_tone_not_yet_checked();
+    void whole_image_write_and_save_leave_an_alignment_limit_alone_data();
+    void whole_image_write_and_save_leave_an_alignment_limit_alone();
 
 private:
     struct Controls {
@@ -779,6 +781,39 @@ void TestBoxTextChecked::decode_click_no_longer_drops_a_tone_not_yet_checked()
     QVERIFY(runTransfer(c.link));
     QCOMPARE(recorder_->takeTexts(), QStringList{c.writeDone});
     QCOMPARE(RadioBytes(*radio_, Box::ToneB).toHex(' '), Hex("DC050006").toHex(' '));
+}
+
+void TestBoxTextChecked::whole_image_write_and_save_leave_an_alignment_limit_alone_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("passing");
+    QTest::newRow("whole-image write, a limit that passes") << true << true;
+    QTest::newRow("whole-image write, a limit refused") << true << false;
+    QTest::newRow("File > Save As, a limit that passes") << false << true;
+    QTest::newRow("File > Save As, a limit refused") << false << false;
+}
+
+void TestBoxTextChecked::whole_image_write_and_save_leave_an_alignment_limit_alone()
+{
+    // The alignment table is no part of the image: only the alignment
+    // window's own Write checks and stores its limits.
+    QFETCH(bool, write);
+    QFETCH(bool, passing);
+    const Case expected = CaseOf(Box::AdjUhfLow, Way::ScreenReader);
+    const Controls c = open(Box::AdjUhfLow);
+    const QByteArray before = FieldBytes(Box::AdjUhfLow);
+    const QString text = passing ? expected.passing : expected.failing;
+    arrive(c, Way::ScreenReader, text);
+    if (write) {
+        QVERIFY(runTransfer(pressWholeImageWrite()));
+        QCOMPARE(recorder_->takeTexts(), QStringList{"Complete Written the data to transceiver."});
+    } else {
+        main_->File_saveas->trigger();
+        QCOMPARE(recorder_->count(), 0);
+        QVERIFY(Windows::Find<Form_save_chann>() != nullptr);
+    }
+    QCOMPARE(FieldBytes(Box::AdjUhfLow), before);
+    QCOMPARE(c.box->text(), text);
 }
 
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)

@@ -152,7 +152,8 @@ void EditorWindow::loadTransfer(TransferParams params)
     link_ = &own(std::make_unique<TransferEngine>(std::move(params)));
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
     ShowLinkDisplay();
-    own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(); }));
+    if (chrome_.editsImage)
+        own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(); }));
 }
 
 void EditorWindow::clearLinkDisplay()
