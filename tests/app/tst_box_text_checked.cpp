@@ -30,6 +30,7 @@
 #include "support/kit_driver.h"
 #include "support/sim_app_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -348,6 +349,8 @@ private slots:
     void decode_click_no_longer_drops_a_tone_not_yet_checked();
     void whole_image_write_and_save_leave_an_alignment_limit_alone_data();
     void whole_image_write_and_save_leave_an_alignment_limit_alone();
+    void menu_save_after_a_refused_leave_no_longer_does_nothing_data();
+    void menu_save_after_a_refused_leave_no_longer_does_nothing();
 
 private:
     struct Controls {
@@ -814,6 +817,31 @@ void TestBoxTextChecked::whole_image_write_and_save_leave_an_alignment_limit_alo
     }
     QCOMPARE(FieldBytes(Box::AdjUhfLow), before);
     QCOMPARE(c.box->text(), text);
+}
+
+void TestBoxTextChecked::menu_save_after_a_refused_leave_no_longer_does_nothing_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::newRow("tone A, erased by its refusal: saved") << Box::ToneA;
+    QTest::newRow("VFO A, moved into its band by its refusal: saved") << Box::VfoA;
+    QTest::newRow("ANI, which keeps the refused text: refused again") << Box::Ani;
+}
+
+void TestBoxTextChecked::menu_save_after_a_refused_leave_no_longer_does_nothing()
+{
+    QFETCH(Box, box);
+    const Case expected = CaseOf(box, Way::Keys);
+    const Controls c = open(box);
+    arrive(c, Way::Keys, expected.failing);
+    QTest::mouseClick(c.other->findChild<QLineEdit*>(), Qt::LeftButton);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+
+    // The menu takes no focus from the box: nothing leaves it again.
+    main_->File_saveas->trigger();
+    const bool keepsRefusedText = box == Box::Ani;
+    QCOMPARE(recorder_->takeTexts(), keepsRefusedText ? QStringList{expected.message} : QStringList{});
+    QCOMPARE(Windows::Find<Form_save_chann>() != nullptr, !keepsRefusedText);
 }
 
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)

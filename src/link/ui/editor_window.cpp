@@ -153,7 +153,7 @@ void EditorWindow::loadTransfer(TransferParams params)
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
     ShowLinkDisplay();
     if (chrome_.editsImage)
-        own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(); }));
+        own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(CheckedBoxes::Asker::OtherWindow); }));
 }
 
 void EditorWindow::clearLinkDisplay()
@@ -195,13 +195,13 @@ int EditorWindow::addCheckedBox(KitText* box, CheckedTextRule rule)
     return JoinCheckedBoxes(boxes_, *this, box, std::move(rule));
 }
 
-bool EditorWindow::commitOpenEdits()
+bool EditorWindow::commitOpenEdits(CheckedBoxes::Asker asker)
 {
     for (const Grid& grid : grids_) {
         if (grid.commits && !grid.session->commitOpenEdit())
             return false;
     }
-    return boxes_.commit();
+    return boxes_.commit(asker);
 }
 
 void EditorWindow::dropOpenEdits()
