@@ -105,13 +105,14 @@ void CheckedBoxes::leave(int i)
     ShowMessage(*refusal);
 }
 
-bool CheckedBoxes::commit()
+bool CheckedBoxes::commit(Asker asker)
 {
     if (inRound_)
         return true;
     // The press that runs this took the focus from a box, whose refusal gave
     // it back: that press was turned away already.
-    if (refusedAtLeave_ >= 0 && boxes_[static_cast<std::size_t>(refusedAtLeave_)].hasFocus())
+    if (asker == Asker::PressInTheWindow && refusedAtLeave_ >= 0
+        && boxes_[static_cast<std::size_t>(refusedAtLeave_)].hasFocus())
         return false;
     const std::vector<Refusal> refusals = round();
     Show(refusals);

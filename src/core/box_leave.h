@@ -88,12 +88,20 @@ public:
     // then its message shows.
     void leave(int i);
 
+    // Who asks for the commit. A press in the boxes' own window (its Write,
+    // Save, a page tab, a grid) takes the focus before its action runs; an
+    // action of another window (the main window's whole-image write and
+    // ".dat" save, from its menu or its dialogs) takes none from the boxes.
+    enum class Asker { PressInTheWindow, OtherWindow };
+
     // Every box that holds an edit is checked; no focus is taken. False when
-    // a box refused: the messages are shown. Also false, and nothing more
-    // runs, when the press that runs this took the focus from a box whose
-    // leave was refused and the focus is back in it: that press was turned
-    // away with the message of its leave.
-    bool commit();
+    // a box refused: the messages are shown. Asked by a press in the window,
+    // also false, and nothing more runs, when the press took the focus from
+    // a box whose leave was refused and the focus is back in it: that press
+    // was turned away with the message of its leave. Another window's action
+    // is no such press: what the boxes hold decides it, and it is refused
+    // only by a box that still holds an edit its check refuses.
+    bool commit(Asker asker = Asker::PressInTheWindow);
 
     // The window closes: each box that holds an edit not yet checked does
     // what it does with one then (closedWithWindow); no message shows.

@@ -4,14 +4,18 @@
 // sends it: its leave, a page switch, the window's Write and Save and the
 // whole-image write. A text that fails is refused with its box's message,
 // nothing of it is stored or sent, and the page switch, the send or the save
-// does not happen; one that passes is stored and the box shows it as stored. One table over every such box, through the
-// application as it starts, against the radio simulator in process, on
-// virtual time.
+// does not happen; one that passes is stored and the box shows it as
+// stored. The boxes that close up what reached them (the DTMF code boxes,
+// the PTT-ID codes, the power-on message lines) close it up at every such
+// check, and no painting shows a text closed up while the image holds it
+// otherwise. Tables over every such box, through the application as it
+// starts, against the radio simulator in process, on virtual time.
 
 #include "alignment/ui/frm_adj_txp.h"
 #include "app/mdimain.h"
 #include "core/memory_image.h"
 #include "core/ui/form_save_chann.h"
+#include "core/ui/frm_about.h"
 #include "link/transfer_engine.h"
 #include "link/ui/form_comm_write.h"
 #include "options/ui/frm_option.h"
@@ -21,26 +25,66 @@
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
 #include "signalling/ui/frm_2tone.h"
+#include "signalling/ui/frm_dtmf.h"
 #include "support/image_bytes.h"
 #include "support/kit_driver.h"
 #include "support/sim_app_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
+#include <map>
 
 namespace {
 
-enum class Box { AdjVhfLow, AdjVhfHigh, AdjUhfLow, AdjUhfHigh, ToneA, ToneB, ToneC, ToneD, VfoA, VfoB, Ani };
+enum class Box {
+    AdjVhfLow,
+    AdjVhfHigh,
+    AdjUhfLow,
+    AdjUhfHigh,
+    ToneA,
+    ToneB,
+    ToneC,
+    ToneD,
+    VfoA,
+    VfoB,
+    Ani,
+    // The boxes that close up what reached them.
+    DtmfEncode1,
+    DtmfInspection,
+    PttIdBegin,
+    PonUpper,
+};
 enum class Way { Keys, PasteByKey, MenuPaste, Drop, ScreenReader };
-enum class Next { AnotherBox, PageSwitch, Write, Save, WholeImageWrite };
+enum class Next {
+    AnotherBox,
+    PageSwitch,
+    Write,
+    Save,
+    WholeImageWrite,
+    // The window painted (another window takes the activation and gives it
+    // back) before the box is left, or before Write.
+    PaintingThenAnotherBox,
+    PaintingThenWrite,
+};
+// How the options window comes to paint while the ANI holds a refused text,
+// and what then sends it.
+enum class AniRoute { WriteClickActivates, VfoLeftByWrite, VfoCheckedInTheRound, WholeImageWriteAfterActivation };
 
 constexpr int kDecodePage = 2;
 constexpr int kTwoToneSetRow = 752;  // the tone set of decode entry 1
 constexpr int kVfoARow = 240;
 constexpr int kVfoBRow = 242;
 constexpr int kAniRow = 237;
+constexpr int kPttIdBeginRow = 238;
+constexpr int kPonMsgRow = 236;
+constexpr int kDtmfEncode1Row = 656;
+constexpr int kDtmfInspectionRow = 672;
 
 bool IsAdj(Box box)
 {
@@ -50,6 +94,18 @@ bool IsAdj(Box box)
 bool IsTone(Box box)
 {
     return box >= Box::ToneA && box <= Box::ToneD;
+}
+
+bool IsDtmf(Box box)
+{
+    return box == Box::DtmfEncode1 || box == Box::DtmfInspection;
+}
+
+// A box that closes up (and centres) what reached it when it is checked;
+// it stores every change as it stands until then.
+bool ClosesUp(Box box)
+{
+    return box >= Box::DtmfEncode1;
 }
 
 // Where a box's bytes lie: cells of an image row, or of the alignment
@@ -75,9 +131,20 @@ Field FieldOf(Box box)
         const int t = static_cast<int>(box) - static_cast<int>(Box::ToneA);
         return {kTwoToneSetRow, {2 * t, 2 * t + 1, 8 + 2 * t, 9 + 2 * t}};
     }
-    if (box == Box::Ani)
+    switch (box) {
+    case Box::Ani:
         return {kAniRow, run(0, 16)};
-    return {box == Box::VfoA ? kVfoARow : kVfoBRow, run(0, 8)};
+    case Box::DtmfEncode1:
+        return {kDtmfEncode1Row, run(0, 16)};
+    case Box::DtmfInspection:
+        return {kDtmfInspectionRow, run(0, 16)};
+    case Box::PttIdBegin:
+        return {kPttIdBeginRow, run(0, 16)};
+    case Box::PonUpper:
+        return {kPonMsgRow, run(0, 6)};
+    default:
+        return {box == Box::VfoA ? kVfoARow : kVfoBRow, run(0, 8)};
+    }
 }
 
 int AddressOf(const Field& field, int col)
@@ -156,31 +223,74 @@ Case CaseOf(Box box, Way way)
                 "12",
                 QStringLiteral("ANI ID code length is 3 to 5 digit."),
                 Hex("0102") + QByteArray(14, '\xFF')};
+    default:
+        break;
     }
     return {};
 }
 
+// What a close-up box is given, what it holds until it is checked, and what
+// its check makes of it.
+struct CloseUpCase {
+    QString text;
+    QByteArray raw;     // the field as the text stands, before the check
+    QByteArray closed;  // the field once the check closed it up
+    QString shown;      // what the box then shows (outer blanks aside)
+};
+
+CloseUpCase CloseUpCaseOf(Box box)
+{
+    if (box == Box::PonUpper)  // closed up and centred; the inner blank is stored as 0B
+        return {"a b", Hex("20410B422020"), Hex("202041422020"), "AB"};
+    return {"1 2", Hex("01FF02") + QByteArray(13, '\xFF'), Hex("0102") + QByteArray(14, '\xFF'), "12"};
+}
+
 // A way the box's key filter keeps out: paste by key into a tone box or a
-// VFO frequency box (only digits and the point pass).
+// VFO frequency box (only digits and the point pass), a typed blank and the
+// paste key in a DTMF code box.
 bool KeyFilterDrops(Box box, Way way)
 {
+    if (IsDtmf(box))
+        return way == Way::Keys || way == Way::PasteByKey;
     return way == Way::PasteByKey && (IsTone(box) || box == Box::VfoA || box == Box::VfoB);
 }
 
 bool Applies(Box box, Next next)
 {
+    if (next == Next::PaintingThenAnotherBox || next == Next::PaintingThenWrite)
+        return ClosesUp(box);
     if (IsAdj(box))  // the alignment table is no part of the image, and has no Save
         return next != Next::Save && next != Next::WholeImageWrite;
-    if (!IsTone(box))  // the options window has no pages
+    if (!IsTone(box))  // the options and DTMF windows have no pages
         return next != Next::PageSwitch;
     return true;
 }
 
+// A text that arrived with the focus cannot wait for a painting: whatever
+// paints the window takes the focus from the box first.
+bool Applies(Way way, Next next)
+{
+    const bool withFocus = way == Way::Keys || way == Way::PasteByKey;
+    return !withFocus || (next != Next::PaintingThenAnotherBox && next != Next::PaintingThenWrite);
+}
+
 const char* NameOf(Box box)
 {
-    static const char* const names[] = {
-        "VHF lower limit", "VHF upper limit", "UHF lower limit", "UHF upper limit", "tone A", "tone B",
-        "tone C",          "tone D",          "VFO A",           "VFO B",           "ANI"};
+    static const char* const names[] = {"VHF lower limit",
+                                        "VHF upper limit",
+                                        "UHF lower limit",
+                                        "UHF upper limit",
+                                        "tone A",
+                                        "tone B",
+                                        "tone C",
+                                        "tone D",
+                                        "VFO A",
+                                        "VFO B",
+                                        "ANI",
+                                        "DTMF encode code 1",
+                                        "DTMF inspection code",
+                                        "PTT-ID begin code",
+                                        "power-on message line 1"};
     return names[static_cast<int>(box)];
 }
 
@@ -193,8 +303,25 @@ const char* NameOf(Way way)
 
 const char* NameOf(Next next)
 {
-    static const char* const names[] = {"another box", "a page switch", "Write", "Save", "the whole-image write"};
+    static const char* const names[] = {"another box",
+                                        "a page switch",
+                                        "Write",
+                                        "Save",
+                                        "the whole-image write",
+                                        "a painting, then another box",
+                                        "a painting, then Write"};
     return names[static_cast<int>(next)];
+}
+
+const char* NameOf(AniRoute route)
+{
+    static const char* const names[] = {
+        "Write clicked in the window another window made inactive",
+        "a VFO frequency typed, and left for Write",
+        "a VFO frequency set by a screen reader, checked in Write's round",
+        "the window activated again before the whole-image write",
+    };
+    return names[static_cast<int>(route)];
 }
 
 }  // namespace
@@ -202,6 +329,7 @@ const char* NameOf(Next next)
 Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Next)
+Q_DECLARE_METATYPE(AniRoute)
 
 class TestBoxTextChecked : public QObject, private SimAppFixture {
     Q_OBJECT
@@ -213,9 +341,20 @@ private slots:
     void text_is_checked_however_it_arrived();
     void painting_keeps_a_text_not_yet_checked_and_default_drops_it_data();
     void painting_keeps_a_text_not_yet_checked_and_default_drops_it();
+    void text_closed_up_at_every_check_however_it_arrived_data();
+    void text_closed_up_at_every_check_however_it_arrived();
+    void painting_no_longer_forgets_a_refused_ani_data();
+    void painting_no_longer_forgets_a_refused_ani();
+    void decode_click_no_longer_drops_a_tone_not_yet_checked_data();
+    void decode_click_no_longer_drops_a_tone_not_yet_checked();
+    void whole_image_write_and_save_leave_an_alignment_limit_alone_data();
+    void whole_image_write_and_save_leave_an_alignment_limit_alone();
+    void menu_save_after_a_refused_leave_no_longer_does_nothing_data();
+    void menu_save_after_a_refused_leave_no_longer_does_nothing();
 
 private:
     struct Controls {
+        Window* window = nullptr;
         const TransferEngine* link = nullptr;  // the window's own transfer
         KitText* box = nullptr;
         KitText* other = nullptr;  // another box of its window that checks on leave
@@ -228,7 +367,14 @@ private:
     Controls open(Box box);
     // The text reaches the box by `way`, then `next` comes.
     void takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text);
+    // What comes after the text arrived.
+    void carryOn(const Controls& c, Next next);
     void arrive(const Controls& c, Way way, const QString& text);
+    // Another window takes the activation, and the box's window gets it back
+    // (which paints it).
+    void paintByActivation(const Controls& c);
+    // A click on a decode row of the two-tone window.
+    void clickDecodeRow(int row);
 };
 
 void TestBoxTextChecked::init()
@@ -251,7 +397,8 @@ TestBoxTextChecked::Controls TestBoxTextChecked::open(Box box)
         const std::array<KitText*, 4> limits{adj->Text_Freq_L[0], adj->Text_Freq_H[0], adj->Text_Freq_L[1],
                                              adj->Text_Freq_H[1]};
         const auto i = static_cast<std::size_t>(box);
-        c = {&adj->link(),
+        c = {adj,
+             &adj->link(),
              limits[i],
              limits[(i + 1) % 4],
              adj->Command_Write,
@@ -265,20 +412,43 @@ TestBoxTextChecked::Controls TestBoxTextChecked::open(Box box)
         KitDriver::ClickTab(twoTone->TabStrip1, kDecodePage);
         const std::array<KitText*, 4> tones{twoTone->Text_A, twoTone->Text_B, twoTone->Text_C, twoTone->Text_D};
         const auto t = static_cast<std::size_t>(static_cast<int>(box) - static_cast<int>(Box::ToneA));
-        c = {&twoTone->link(),      tones[t],
-             tones[(t + 1) % 4],    twoTone->Command_Write,
-             twoTone->Command_save, twoTone->Command_def,
-             twoTone->TabStrip1,    QStringLiteral("Complete Written Signal parameters to the transceiver.")};
+        c = {twoTone,
+             &twoTone->link(),
+             tones[t],
+             tones[(t + 1) % 4],
+             twoTone->Command_Write,
+             twoTone->Command_save,
+             twoTone->Command_def,
+             twoTone->TabStrip1,
+             QStringLiteral("Complete Written Signal parameters to the transceiver.")};
+    } else if (IsDtmf(box)) {
+        main_->Sig_dtmf->trigger();
+        auto* dtmf = Windows::Find<frm_dtmf>();
+        const bool encode = box == Box::DtmfEncode1;
+        c = {dtmf,
+             &dtmf->link(),
+             encode ? dtmf->Text_tx_Encode[0] : dtmf->Text_XC,
+             encode ? dtmf->Text_tx_Encode[1] : dtmf->Text_JT,
+             dtmf->Command_Write,
+             dtmf->Command_save,
+             dtmf->Command_def,
+             nullptr,
+             QStringLiteral("Complete Written DTMF Signal parameters to the transceiver.")};
     } else {
         main_->sys_edit->trigger();
         auto* options = Windows::Find<frm_option>();
         KitText* a = options->Frame_A->Text_Freq;
         KitText* b = options->Frame_B->Text_Freq;
-        c = {&options->link(),
-             box == Box::VfoA   ? a
-             : box == Box::VfoB ? b
-                                : options->Text_ANI,
-             box == Box::VfoA ? b : a,
+        const std::map<Box, std::pair<KitText*, KitText*>> boxes{
+            {Box::VfoA, {a, b}},
+            {Box::VfoB, {b, a}},
+            {Box::Ani, {options->Text_ANI, a}},
+            {Box::PttIdBegin, {options->Text_PttId_Begin, options->Text_PttId_End}},
+            {Box::PonUpper, {options->Text_PON_MSG_U, options->Text_PON_MSG_D}}};
+        c = {options,
+             &options->link(),
+             boxes.at(box).first,
+             boxes.at(box).second,
              options->Command_Write,
              options->Command_save,
              options->Command_def,
@@ -430,6 +600,250 @@ void TestBoxTextChecked::painting_keeps_a_text_not_yet_checked_and_default_drops
     QCOMPARE(RadioBytes(*radio_, box).toHex(' '), defaults.toHex(' '));
 }
 
+void TestBoxTextChecked::text_closed_up_at_every_check_however_it_arrived_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<Next>("next");
+    for (Box box : {Box::DtmfEncode1, Box::DtmfInspection, Box::PttIdBegin, Box::PonUpper}) {
+        for (int w = 0; w <= static_cast<int>(Way::ScreenReader); ++w) {
+            const auto way = static_cast<Way>(w);
+            if (KeyFilterDrops(box, way))
+                continue;
+            for (int n = 0; n <= static_cast<int>(Next::PaintingThenWrite); ++n) {
+                const auto next = static_cast<Next>(n);
+                if (Applies(box, next) && Applies(way, next))
+                    QTest::addRow("%s %s, then %s", NameOf(box), NameOf(way), NameOf(next)) << box << way << next;
+            }
+        }
+    }
+}
+
+void TestBoxTextChecked::text_closed_up_at_every_check_however_it_arrived()
+{
+    QFETCH(Box, box);
+    QFETCH(Way, way);
+    QFETCH(Next, next);
+    const CloseUpCase expected = CloseUpCaseOf(box);
+    const Controls c = open(box);
+    if (next == Next::WholeImageWrite) {
+        main_->Prog_write->trigger();
+        QVERIFY(Windows::Find<Form_Comm_Write>() != nullptr);
+    }
+    const QByteArray inRadio = RadioBytes(*radio_, box);
+
+    // The box stores what reached it as it stands, hole and all.
+    arrive(c, way, expected.text);
+    QCOMPARE(c.box->text(), expected.text);
+    QCOMPARE(FieldBytes(box).toHex(' '), expected.raw.toHex(' '));
+    QCOMPARE(recorder_->count(), 0);
+    if (next == Next::PaintingThenAnotherBox || next == Next::PaintingThenWrite) {
+        // A painting shows the box's text as the image holds it: never
+        // closed up over bytes that keep the hole.
+        paintByActivation(c);
+        QCOMPARE(c.box->text(), expected.text);
+        QCOMPARE(FieldBytes(box).toHex(' '), expected.raw.toHex(' '));
+    }
+
+    // Checked, it is closed up: in the image, in the box and in the radio.
+    carryOn(c, next);
+    QStringList done;
+    if (next == Next::Write || next == Next::PaintingThenWrite)
+        done << c.writeDone;
+    else if (next == Next::WholeImageWrite)
+        done << QStringLiteral("Complete Written the data to transceiver.");
+    QCOMPARE(recorder_->takeTexts(), done);
+    QCOMPARE(FieldBytes(box).toHex(' '), expected.closed.toHex(' '));
+    QCOMPARE(c.box->text().trimmed(), expected.shown);
+    const bool sends = !done.isEmpty();
+    QCOMPARE(RadioBytes(*radio_, box).toHex(' '), (sends ? expected.closed : inRadio).toHex(' '));
+    QCOMPARE(Windows::Find<Form_save_chann>() != nullptr, next == Next::Save);
+}
+
+void TestBoxTextChecked::painting_no_longer_forgets_a_refused_ani_data()
+{
+    QTest::addColumn<AniRoute>("route");
+    for (int r = 0; r <= static_cast<int>(AniRoute::WholeImageWriteAfterActivation); ++r)
+        QTest::addRow("%s", NameOf(static_cast<AniRoute>(r))) << static_cast<AniRoute>(r);
+}
+
+void TestBoxTextChecked::painting_no_longer_forgets_a_refused_ani()
+{
+    QFETCH(AniRoute, route);
+    const QString length = QStringLiteral("ANI ID code length is 3 to 5 digit.");
+    // The ANI 8D8D8 is stored and shown.
+    const Controls c = open(Box::Ani);
+    auto* options = Windows::Find<frm_option>();
+    takeThrough(c, Box::Ani, Way::Keys, Next::AnotherBox, QStringLiteral("8D8D8"));
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(c.box->text(), QStringLiteral("8D8D8"));
+    const QByteArray radioAni = RadioBytes(*radio_, Box::Ani);
+    const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
+
+    // 8D8 D8: six characters, which the length check refuses. The box
+    // stores every change, so the image holds it with its hole.
+    const QString refused = QStringLiteral("8D8 D8");
+    const TransferEngine* transfer = c.link;
+    switch (route) {
+    case AniRoute::WriteClickActivates:
+        arrive(c, Way::ScreenReader, refused);
+        Windows::Load<frmAbout>();  // another window takes the activation
+        KitDriver::ClickButton(c.write);
+        QCOMPARE(main_->mdiArea()->activeSubWindow()->widget(), options);
+        break;
+    case AniRoute::VfoLeftByWrite:
+        arrive(c, Way::ScreenReader, refused);
+        QTest::mouseClick(options->Frame_A->Text_Freq->findChild<QLineEdit*>(), Qt::LeftButton);
+        options->Frame_A->Text_Freq->findChild<QLineEdit*>()->clear();
+        KitDriver::TypeText(options->Frame_A->Text_Freq, QStringLiteral("145.0125"));
+        KitDriver::ClickButton(c.write);
+        break;
+    case AniRoute::VfoCheckedInTheRound:
+        arrive(c, Way::ScreenReader, refused);
+        KitDriver::ChangeText(options->Frame_B->Text_Freq, KitDriver::ChangedBy::AccessibleValue,
+                              QStringLiteral("450.0125"));
+        KitDriver::ClickButton(c.write);
+        break;
+    case AniRoute::WholeImageWriteAfterActivation:
+        // A blank typed between the digits, and the box left for another
+        // window: refused.
+        QTest::mouseClick(c.box->findChild<QLineEdit*>(), Qt::LeftButton);
+        KitDriver::PressKey(c.box, Qt::Key_End);
+        KitDriver::PressKey(c.box, Qt::Key_Left);
+        KitDriver::PressKey(c.box, Qt::Key_Left);
+        KitDriver::TypeText(c.box, QStringLiteral(" "));
+        QCOMPARE(c.box->text(), refused);
+        paintByActivation(c);
+        QCOMPARE(recorder_->takeTexts(), QStringList{length});
+        transfer = pressWholeImageWrite();
+        break;
+    }
+    QVERIFY(runTransfer(transfer));
+    // Refused; the whole-image write refuses it twice: as its dialog takes
+    // the focus from the box, and at its Write.
+    const QStringList refusals =
+        route == AniRoute::WholeImageWriteAfterActivation ? QStringList{length, length} : QStringList{length};
+    QCOMPARE(recorder_->takeTexts(), refusals);
+    QCOMPARE(c.box->text(), refused);
+
+    // It is refused again at the next Write, and the radio never gets it.
+    KitDriver::ClickButton(c.write);
+    QVERIFY(runTransfer(c.link));
+    QCOMPARE(recorder_->takeTexts(), QStringList{length});
+    QCOMPARE(c.box->text(), refused);
+    QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
+    QCOMPARE(RadioBytes(*radio_, Box::Ani).toHex(' '), radioAni.toHex(' '));
+}
+
+void TestBoxTextChecked::decode_click_no_longer_drops_a_tone_not_yet_checked_data()
+{
+    QTest::addColumn<Way>("way");             // how 1500 reaches tone B
+    QTest::addColumn<QString>("typedIntoA");  // then, with the focus
+    for (Way way : {Way::MenuPaste, Way::Drop, Way::ScreenReader}) {
+        for (const char* a : {"5", "1200"})
+            QTest::addRow("tone B %s, %s typed into tone A", NameOf(way), a) << way << QString::fromLatin1(a);
+    }
+}
+
+void TestBoxTextChecked::decode_click_no_longer_drops_a_tone_not_yet_checked()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, typedIntoA);
+    const QString range = QStringLiteral("Frequency range 300Hz to 3000Hz");
+    const Controls c = open(Box::ToneB);  // the decode page, entry 1
+    auto* twoTone = Windows::Find<frm_2tone>();
+    const QByteArray toneB = FieldBytes(Box::ToneB);
+    arrive(c, way, QStringLiteral("1500"));
+    QTest::mouseClick(twoTone->Text_A->findChild<QLineEdit*>(), Qt::LeftButton);
+    twoTone->Text_A->findChild<QLineEdit*>()->clear();
+    KitDriver::TypeText(twoTone->Text_A, typedIntoA);
+
+    if (typedIntoA == QStringLiteral("5")) {
+        // Tone A's leave is refused: the click goes no further, the entry
+        // stays, and tone B keeps its text, not yet checked.
+        clickDecodeRow(3);
+        QCOMPARE(recorder_->takeTexts(), QStringList{range});
+        QCOMPARE(twoTone->decodeEntry(), 0);
+        QCOMPARE(twoTone->Frame_Dec_xx->title().trimmed(), QStringLiteral("1 Decode 2 Tone Frequency"));
+        QCOMPARE(twoTone->Text_B->text(), QStringLiteral("1500"));
+        QCOMPARE(FieldBytes(Box::ToneB).toHex(' '), toneB.toHex(' '));
+        // Typed into again, tone A passes.
+        KitDriver::TypeText(twoTone->Text_A, QStringLiteral("1200"));
+        QCOMPARE(twoTone->Text_A->text(), QStringLiteral("1200"));
+    }
+    // Both tones are stored for entry 1, then entry 3 shows.
+    clickDecodeRow(3);
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(FieldBytes(Box::ToneA).left(2).toHex(' '), Hex("B004").toHex(' '));
+    QCOMPARE(FieldBytes(Box::ToneB).toHex(' '), Hex("DC050006").toHex(' '));
+    QCOMPARE(twoTone->decodeEntry(), 2);
+    QCOMPARE(twoTone->Frame_Dec_xx->title().trimmed(), QStringLiteral("3 Decode 2 Tone Frequency"));
+
+    // And the radio gets them.
+    KitDriver::ClickButton(c.write);
+    QVERIFY(runTransfer(c.link));
+    QCOMPARE(recorder_->takeTexts(), QStringList{c.writeDone});
+    QCOMPARE(RadioBytes(*radio_, Box::ToneB).toHex(' '), Hex("DC050006").toHex(' '));
+}
+
+void TestBoxTextChecked::whole_image_write_and_save_leave_an_alignment_limit_alone_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("passing");
+    QTest::newRow("whole-image write, a limit that passes") << true << true;
+    QTest::newRow("whole-image write, a limit refused") << true << false;
+    QTest::newRow("File > Save As, a limit that passes") << false << true;
+    QTest::newRow("File > Save As, a limit refused") << false << false;
+}
+
+void TestBoxTextChecked::whole_image_write_and_save_leave_an_alignment_limit_alone()
+{
+    // The alignment table is no part of the image: only the alignment
+    // window's own Write checks and stores its limits.
+    QFETCH(bool, write);
+    QFETCH(bool, passing);
+    const Case expected = CaseOf(Box::AdjUhfLow, Way::ScreenReader);
+    const Controls c = open(Box::AdjUhfLow);
+    const QByteArray before = FieldBytes(Box::AdjUhfLow);
+    const QString text = passing ? expected.passing : expected.failing;
+    arrive(c, Way::ScreenReader, text);
+    if (write) {
+        QVERIFY(runTransfer(pressWholeImageWrite()));
+        QCOMPARE(recorder_->takeTexts(), QStringList{"Complete Written the data to transceiver."});
+    } else {
+        main_->File_saveas->trigger();
+        QCOMPARE(recorder_->count(), 0);
+        QVERIFY(Windows::Find<Form_save_chann>() != nullptr);
+    }
+    QCOMPARE(FieldBytes(Box::AdjUhfLow), before);
+    QCOMPARE(c.box->text(), text);
+}
+
+void TestBoxTextChecked::menu_save_after_a_refused_leave_no_longer_does_nothing_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::newRow("tone A, erased by its refusal: saved") << Box::ToneA;
+    QTest::newRow("VFO A, moved into its band by its refusal: saved") << Box::VfoA;
+    QTest::newRow("ANI, which keeps the refused text: refused again") << Box::Ani;
+}
+
+void TestBoxTextChecked::menu_save_after_a_refused_leave_no_longer_does_nothing()
+{
+    QFETCH(Box, box);
+    const Case expected = CaseOf(box, Way::Keys);
+    const Controls c = open(box);
+    arrive(c, Way::Keys, expected.failing);
+    QTest::mouseClick(c.other->findChild<QLineEdit*>(), Qt::LeftButton);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+
+    // The menu takes no focus from the box: nothing leaves it again.
+    main_->File_saveas->trigger();
+    const bool keepsRefusedText = box == Box::Ani;
+    QCOMPARE(recorder_->takeTexts(), keepsRefusedText ? QStringList{expected.message} : QStringList{});
+    QCOMPARE(Windows::Find<Form_save_chann>() != nullptr, !keepsRefusedText);
+}
+
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)
 {
     const QByteArray before = FieldBytes(box);
@@ -439,10 +853,15 @@ void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next n
     if (box != Box::Ani)
         QCOMPARE(FieldBytes(box), before);
     QCOMPARE(recorder_->count(), 0);
+    carryOn(c, next);
+}
 
+void TestBoxTextChecked::carryOn(const Controls& c, Next next)
+{
     const TransferEngine* transfer = nullptr;
     switch (next) {
     case Next::AnotherBox:
+    case Next::PaintingThenAnotherBox:
         // Into the box, if it never had the focus, and on to another.
         QTest::mouseClick(c.box->findChild<QLineEdit*>(), Qt::LeftButton);
         QTest::mouseClick(c.other->findChild<QLineEdit*>(), Qt::LeftButton);
@@ -451,6 +870,7 @@ void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next n
         KitDriver::ClickTab(c.tabs, 1);
         break;
     case Next::Write:
+    case Next::PaintingThenWrite:
         KitDriver::ClickButton(c.write);
         transfer = c.link;
         break;
@@ -464,6 +884,19 @@ void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next n
     }
     if (transfer != nullptr)
         QVERIFY(runTransfer(transfer));
+}
+
+void TestBoxTextChecked::paintByActivation(const Controls& c)
+{
+    const frmAbout* about = Windows::Load<frmAbout>();
+    QCOMPARE(main_->mdiArea()->activeSubWindow()->widget(), about);
+    main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.window->frameWidget()));
+    Windows::Unload<frmAbout>();
+}
+
+void TestBoxTextChecked::clickDecodeRow(int row)
+{
+    KitDriver::ClickCell(Windows::Find<frm_2tone>()->MSF_Decode, row, 0);
 }
 
 QTEST_MAIN(TestBoxTextChecked)

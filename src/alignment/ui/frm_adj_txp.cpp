@@ -46,14 +46,16 @@ constexpr double kDesignWidth = 7800;
 constexpr double kDesignHeight = 7000;
 
 // The chrome: the design size as a share of the screen; no password box and
-// no file buttons; Default refused while the transfer runs, a limit not yet
-// checked dropped.
+// no file buttons; the limits, no part of the image, left alone by the
+// whole-image write and save; Default refused while the transfer runs, a
+// limit not yet checked dropped.
 EditorChrome AdjChrome()
 {
     return {.placement = {.screenShareOf = QSizeF(kDesignWidth, kDesignHeight)},
             .captions = {.close = {QStringLiteral("关闭"), QStringLiteral("Close")}},
             .passwordBox = false,
             .fileButtons = false,
+            .editsImage = false,
             .closeRefusal = LinkText::UnloadWhileBusy};
 }
 

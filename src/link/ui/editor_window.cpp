@@ -171,7 +171,8 @@ void EditorWindow::loadTransfer(TransferParams params)
     link_ = &own(std::make_unique<TransferEngine>(std::move(params)));
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
     ShowLinkDisplay();
-    own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(); }));
+    if (chrome_.editsImage)
+        own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(CheckedBoxes::Asker::OtherWindow); }));
 }
 
 void EditorWindow::clearLinkDisplay()
@@ -213,13 +214,13 @@ int EditorWindow::addCheckedBox(KitText* box, CheckedTextRule rule)
     return JoinCheckedBoxes(boxes_, *this, box, std::move(rule));
 }
 
-bool EditorWindow::commitOpenEdits()
+bool EditorWindow::commitOpenEdits(CheckedBoxes::Asker asker)
 {
     for (const Grid& grid : grids_) {
         if (grid.commits && !grid.session->commitOpenEdit())
             return false;
     }
-    return boxes_.commit();
+    return boxes_.commit(asker);
 }
 
 void EditorWindow::dropOpenEdits()

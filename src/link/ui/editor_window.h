@@ -17,14 +17,14 @@
 // and its boxes checked when left (core/box_leave.h), added once as the
 // window builds them. commitOpenEdits() is the one commit of them all:
 // Write and Save run it, so do the main window's whole-image write and
-// ".dat" save (it is the window's OpenEditCommit, core/open_edits.h), and
-// so do the window's page switch, its entry change and Default where the
-// window commits. A refusal (its message shown) stops the action. The
-// window's own Read, Default where the window drops, and whatever else
-// replaces its rows (a ".dat" file, a whole-image read) drop them: their
-// text belongs to contents that are gone. When the window closes, an edit
-// not yet checked stores nothing (but what its box says,
-// CheckedBoxes::Box::closedWithWindow).
+// ".dat" save in a window over the image (it is the window's
+// OpenEditCommit, core/open_edits.h), and so do the window's page switch,
+// its entry change and Default where the window commits. A refusal (its
+// message shown) stops the action. The window's own Read, Default where
+// the window drops, and whatever else replaces its rows (a ".dat" file, a
+// whole-image read) drop them: their text belongs to contents that are
+// gone. When the window closes, an edit not yet checked stores nothing (but
+// what its box says, CheckedBoxes::Box::closedWithWindow).
 
 #include "core/box_leave.h"
 #include "core/language.h"
@@ -94,6 +94,10 @@ struct EditorChrome {
     // none) and no Open and Save buttons: those members stay null.
     bool passwordBox = true;
     bool fileButtons = true;
+    // The window edits the image, so its open edits go in before the main
+    // window's whole-image write and ".dat" save too. A window over a table
+    // of its own (the alignment table) commits them for its own Write only.
+    bool editsImage = true;
     EditorDefault defaults;
     DialogOpening open = DialogOpening::Forward;
     DialogOpening save = DialogOpening::Forward;
@@ -128,8 +132,9 @@ public:
     // The one commit of the window's open edits: every grid's open cell
     // (as a button commits it: no control takes the focus), then every box
     // checked when left that holds an edit. False when one refused; its
-    // message is shown.
-    bool commitOpenEdits();
+    // message is shown. `asker`: a press in this window, or the main
+    // window's whole-image write or save (CheckedBoxes::commit).
+    bool commitOpenEdits(CheckedBoxes::Asker asker = CheckedBoxes::Asker::PressInTheWindow);
 
 protected:
     explicit EditorWindow(EditorChrome chrome);
@@ -146,9 +151,9 @@ protected:
     // The chrome's captions, by LangChinese.
     void setChromeCaptions();
     // The window's transfer, idle, with its bar and label showing what it
-    // reports; the open edits registered with the main window's whole-image
-    // write and ".dat" save. A completed read drops the open edits before
-    // the display routine the params name runs.
+    // reports; the open edits of a window over the image registered with the
+    // main window's whole-image write and ".dat" save. A completed read
+    // drops the open edits before the display routine the params name runs.
     void loadTransfer(TransferParams params);
     // What the bar and the label said of the last transfer goes: the bar
     // hidden at 0, the label empty.
