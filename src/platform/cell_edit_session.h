@@ -24,6 +24,12 @@
 //   or chosen from; no control takes the focus. False when it refused.
 // - After every store the row shows what the image holds.
 // - drop(), dropIfStale(): the editor goes and stores nothing.
+// - enter(): Enter in the open editor does what the policy says: nothing
+//   more than a key, the editors making way, or a move on to another cell
+//   (the leave commits what Enter prepared, then the next editor opens).
+// - replaceRowsUnderEditor(): the window itself replaces the rows of the
+//   open cell and keeps its editor open over them, as if it had just opened
+//   there.
 //
 // The session binds its own handlers: the text box's change (textChanged),
 // the list's choice (listChosen) and the change of an editable list's text
@@ -36,6 +42,7 @@
 #include "core/open_cell.h"
 
 #include <QString>
+#include <functional>
 
 class KitGrid;
 class KitList;
@@ -69,13 +76,17 @@ public:
     // After rows were replaced: an editor over rows that now hold something
     // else is dropped.
     void dropIfStale();
-    // The grid scrolled, or the editor must make way (the channel grid's
-    // Enter): the editors are hidden, and the open cell stays open with
-    // what was typed; clicked again, the editor comes back over it.
+    // The grid scrolled: the editors are hidden, and the open cell stays
+    // open with what was typed; clicked again, the editor comes back over it.
     void hideEditors();
-    // The rows of the open cell were emptied by the window (the FM Clear):
-    // the text box is emptied and stays open, nothing typed into it yet.
-    void restart();
+    // Enter in the open editor (its key filter's Enter): what the policy's
+    // enter() says. An editor over rows something else replaced is dropped.
+    void enter();
+    // The window replaces rows itself and keeps the editor open over its
+    // cell (the FM Clear empties every preset under it): `replace` changes
+    // the rows and their cells, then the editor holds what its cell shows,
+    // over the rows as they now are, with nothing typed into it yet.
+    void replaceRowsUnderEditor(const std::function<void()>& replace);
 
     // The editors' events.
     // The text box's text changed, whoever changed it: the cell is touched,
@@ -93,15 +104,10 @@ public:
     int col() const { return open_.col(); }
     bool touched() const { return open_.touched(); }
 
-    // The text box's text. setText is a change as typing is (it touches
-    // the open cell); touch() marks the cell as edited without one.
-    QString text() const;
-    void setText(const QString& text);
-    void touch() { open_.touch(); }
-    // The window itself changed the rows of the open cell for its edit.
-    void recordsEdited() { open_.recordsEdited(); }
-
 private:
+    // Gives the editor its cell's contents: the text box the cell's text, the
+    // list its opening.
+    void fill(int row, int col);
     // Lays the open editor over the current cell and gives it the focus.
     void place();
     // The editors hidden and emptied, the cell closed.
@@ -116,7 +122,7 @@ private:
     // The list's text when it opened or had an item chosen: what typing
     // into a list that takes none is undone to.
     QString chosenText_;
-    // An editor is being given its cell's contents: nothing it does is the
-    // user's.
+    // The session itself is writing an editor (its cell's contents, the
+    // text Enter prepared): nothing it does is the user's.
     bool opening_ = false;
 };
