@@ -89,6 +89,9 @@ void CellEditSession::fill(int row, int col)
 
 void CellEditSession::place()
 {
+    // Only over a cell the user sees: its row comes into view first (the
+    // scroll hides the editors; they are shown again here).
+    grid_->scrollToCurrent();
     if (editor_ == CellEditor::Text) {
         grid_->placeEditor(*text_);
         text_->setFocus();

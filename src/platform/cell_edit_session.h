@@ -9,6 +9,8 @@
 // - open(): an editor opens over the current cell as the policy says, with
 //   the cell's text (a text box) or the list's opening (a list); opening
 //   stores nothing. Clicked again, the open cell keeps what was typed so far.
+//   An editor opens only over a cell the user sees: its row is brought into
+//   view first, and the editor lies inside the grid's view.
 // - What the user types or chooses touches the cell. A choice is stored at
 //   once; so is every change of a text box whose policy stores as typed.
 //   Typing into a list that takes no typing is undone at once.
