@@ -28,11 +28,14 @@ CellEditSession::CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* tex
     // The editors' events and the grid's leave and scroll are the session's;
     // a window that does more on the grid's leave binds it itself and calls
     // leave() from there.
-    if (text_ != nullptr)
+    if (text_ != nullptr) {
         text_->onChange = [this] { textChanged(); };
+        text_->onTab = [this] { tabbed(); };
+    }
     if (list_ != nullptr) {
         list_->onClick = [this] { listChosen(); };
         list_->onChange = [this] { listChanged(); };
+        list_->onTab = [this] { tabbed(); };
     }
     grid_->onLeaveCell = [this] { leave(); };
     grid_->onScroll = [this] { hideEditors(); };
@@ -125,8 +128,8 @@ bool CellEditSession::leave(CommitBy by)
     else
         policy_.leftWithoutEdit(row, col);
     policy_.paintRow(row, col);
-    // Only a leave moves on into the grid: a button's commit leaves the
-    // focus, and the activation, where the user put them.
+    // Only a leave moves on into the grid: a button's commit and Tab leave
+    // the focus, and the activation, where the user put them.
     if (done.gridFocus && by == CommitBy::Leave)
         grid_->setFocus();
     // The cell is done: a box now runs other events over a finished commit.
@@ -257,4 +260,10 @@ void CellEditSession::listChanged()
     // The list works as a plain list: typing is undone at once.
     if (list_->text() != chosenText_)
         list_->setText(chosenText_);
+}
+
+void CellEditSession::tabbed()
+{
+    if (open_.isOpen(grid_->row(), grid_->col()))
+        leave(CommitBy::Tab);
 }

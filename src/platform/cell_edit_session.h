@@ -21,6 +21,9 @@
 //   dropped, not stored. The editors close, the row is painted from the
 //   image, then the commit's message is shown: once, and the grid's current
 //   cell moves on as the user asked.
+// - Tab or Shift+Tab in the open editor leaves its cell as a click elsewhere
+//   does (the commit, the editors closed); the focus goes on where the key
+//   sends it. No editor stays open behind the focus.
 // - commitOpenEdit(): a button's commit (Write, Save, Default, Clear, the
 //   whole-image write and save): the same commit, for an editor typed into
 //   or chosen from; no control takes the focus. False when it refused.
@@ -35,8 +38,8 @@
 //
 // The session binds its own handlers: the text box's change (textChanged),
 // the list's choice (listChosen) and the change of an editable list's text
-// (listChanged), the grid's leave of a cell (leave) and its scroll
-// (hideEditors). The window keeps the grid's click (it opens the editor,
+// (listChanged), Tab in either (tabbed), the grid's leave of a cell (leave)
+// and its scroll (hideEditors). The window keeps the grid's click (it opens the editor,
 // open()) and the editors' key filters under their own names, and binds the
 // grid's leave itself where it does more there.
 
@@ -51,11 +54,12 @@ class KitList;
 class KitText;
 
 // What commits an open editor: the leave of its cell (the grid's current
-// cell moves on), or a button before it sends, saves or replaces the image.
-// A button is no leave: its commit stores what the leave would, but no
-// control takes the focus, so the window the user clicked in stays the
-// active one.
-enum class CommitBy { Leave, Button };
+// cell moves on), a button before it sends, saves or replaces the image, or
+// Tab in the editor. A button is no leave: its commit stores what the leave
+// would, but no control takes the focus, so the window the user clicked in
+// stays the active one. Tab leaves the cell as a click elsewhere does, but
+// the focus has gone where the key sent it and stays there.
+enum class CommitBy { Leave, Button, Tab };
 
 class CellEditSession {
 public:
@@ -99,6 +103,10 @@ public:
     // The text of an editable list changed other than by a choice: typing
     // into a list that takes none is undone.
     void listChanged();
+    // Tab or Shift+Tab in the open editor, the focus gone on where the key
+    // sent it: the cell is left (leave(CommitBy::Tab)), whatever the grid,
+    // so that no editor stays open behind the focus.
+    void tabbed();
 
     bool isOpen() const { return open_.isOpen(); }
     bool isOpen(int row, int col) const { return open_.isOpen(row, col); }
