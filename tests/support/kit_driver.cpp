@@ -116,8 +116,7 @@ void ClickCell(KitGrid* grid, int row, int col)
 void ClickShownPart(KitGrid* grid, int row, int col)
 {
     QTableWidget* table = TableOf(grid);
-    const QRect shown =
-        table->visualRect(table->model()->index(row - 1, col)).intersected(table->viewport()->rect());
+    const QRect shown = table->visualRect(table->model()->index(row - 1, col)).intersected(table->viewport()->rect());
     QVERIFY2(!shown.isEmpty(), "the grid shows nothing of the cell");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, shown.center());
 }
