@@ -278,6 +278,38 @@ CellCommit ChannCellPolicy::commit(int row, int col, CellEditor /*editor*/, cons
     return {out.message, out.message.has_value(), out.gridFocus};
 }
 
+CellEnter ChannCellPolicy::enter(int row, int col, CellEditor editor, const QString& text)
+{
+    using Then = CellEnter::Then;
+    if (editor == CellEditor::List) {
+        if (col >= ChannCol::RxTone && col <= ChannCol::Scrambler)
+            return {.then = Then::MoveOn, .row = row, .col = col + 1};
+        return {};
+    }
+    if (col == ChannCol::Name)
+        return {.then = Then::Hide};
+    if (col != ChannCol::RxFreq && col != ChannCol::TxFreq)
+        return {};
+    const EntryOutcome out =
+        col == ChannCol::RxFreq ? Chann_RxEnter(cells_, row, text, image_) : Chann_TxEnter(cells_, row, text, image_);
+    CellEnter step{.then = Then::MoveOn,
+                   .row = row,
+                   .col = ChannCol::TxFreq,
+                   .text = out.editorText,
+                   .prepared = out.prepared,
+                   .message = out.message};
+    if (col == ChannCol::TxFreq) {
+        if (CellIsBlank(cells_, row, ChannCol::RxFreq) && CellIsBlank(cells_, row, ChannCol::TxFreq)) {
+            // No channel here: on to the band cell of the next row.
+            step.col = ChannCol::Band;
+            step.row = qMin(row + 1, ChannCount);
+        } else {
+            step.col = ChannCol::TxFreq + 1;
+        }
+    }
+    return step;
+}
+
 void ChannCellPolicy::paintRow(int row, int col)
 {
     if (col != ChannCol::Band)

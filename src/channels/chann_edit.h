@@ -73,6 +73,12 @@ int ChannToneKey(int key);
 // A row is painted by Chann_Refresh, but for the band cell left or chosen:
 // a band chosen in a blank row stays shown, the channel its frequency will
 // start.
+// Enter moves on: from a tone or attribute list to the next column; from
+// the RX cell, prepared (Chann_RxEnter), to the TX cell; from the TX cell,
+// prepared (Chann_TxEnter), to the RX tone, or, when the row holds no
+// frequency, to the band cell of the next row (the last row stays). Enter in
+// the name cell only hides the editor (the name is stored when its cell is
+// left); in the band list it does nothing.
 class ChannCellPolicy final : public CellPolicy {
 public:
     using CellPolicy::CellPolicy;
@@ -83,6 +89,6 @@ public:
     bool listTakesTyping(int col) const override;
     void storeChoice(int row, int col, int item, const QString& text) override;
     CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
+    CellEnter enter(int row, int col, CellEditor editor, const QString& text) override;
     void paintRow(int row, int col) override;
-
 };

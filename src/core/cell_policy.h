@@ -7,8 +7,8 @@
 // cell is done, and has the row painted from the image after every store.
 // A grid's policy says only what differs from grid to grid: which editor a
 // cell takes, what a choice, a typed text or a commit stores, what a leave
-// without an edit does, and how a row is painted. It works on the cells'
-// texts and the image only, so tests drive it without a window.
+// without an edit does, what Enter does, and how a row is painted. It works
+// on the cells' texts and the image only, so tests drive it without a window.
 
 #include "core/cell_texts.h"
 #include "core/memory_image.h"
@@ -41,6 +41,30 @@ struct CellCommit {
     bool refused = false;
     // When the commit is the leave of the cell, the grid takes the focus.
     bool gridFocus = false;
+};
+
+// What Enter in an open editor does. Most grids take it as one more key of
+// the editor; the channel grid moves on with it.
+struct CellEnter {
+    enum class Then {
+        Nothing,  // a key of the editor, no more
+        Hide,     // the editors make way; the cell stays open with its edit
+                  // and is committed when it is left
+        MoveOn,   // the grid's current cell moves on to (row, col): the
+                  // leave commits this cell, then the editor of that cell opens
+    };
+    Then then = Then::Nothing;
+    // MoveOn: the cell the grid moves on to, its column first, then its row
+    // (each move leaves the cell it starts from).
+    int row = -1;
+    int col = -1;
+    // MoveOn from the text box: the text Enter prepared for the commit, and
+    // whether the commit stores although nothing was typed (the preparation
+    // changed the editor's text or the row's cells).
+    std::optional<QString> text;
+    bool prepared = false;
+    // Shown once the grid has moved on and the next editor is open.
+    std::optional<Message> message;
 };
 
 class CellPolicy {
@@ -78,6 +102,10 @@ public:
     {
         return {};
     }
+    // Enter in the editor open over cell (row, col), holding `text`: what
+    // it does. It may prepare the row's cells and records for the commit of
+    // the move it asks for.
+    virtual CellEnter enter(int /*row*/, int /*col*/, CellEditor /*editor*/, const QString& /*text*/) { return {}; }
     // A cell left without an edit: no editor was open over it, or nothing
     // was typed or chosen there. Most grids store nothing.
     virtual void leftWithoutEdit(int /*row*/, int /*col*/) {}

@@ -28,11 +28,14 @@ CellEditSession::CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* tex
     // The editors' events and the grid's leave and scroll are the session's;
     // a window that does more on the grid's leave binds it itself and calls
     // leave() from there.
-    if (text_ != nullptr)
+    if (text_ != nullptr) {
         text_->onChange = [this] { textChanged(); };
+        text_->onTab = [this] { tabbed(); };
+    }
     if (list_ != nullptr) {
         list_->onClick = [this] { listChosen(); };
         list_->onChange = [this] { listChanged(); };
+        list_->onTab = [this] { tabbed(); };
     }
     grid_->onLeaveCell = [this] { leave(); };
     grid_->onScroll = [this] { hideEditors(); };
@@ -54,15 +57,27 @@ void CellEditSession::open()
         return;
     close();
 
-    opening_ = true;
     editor_ = editor;
     if (editor == CellEditor::Text) {
         if (list_ != nullptr)
             list_->hide();
+    } else if (text_ != nullptr) {
+        text_->hide();
+    }
+    fill(row, col);
+    opening_ = true;
+    place();
+    opening_ = false;
+    // Open from here on: what changes the editor now is the user's.
+    open_.open(row, col);
+}
+
+void CellEditSession::fill(int row, int col)
+{
+    opening_ = true;
+    if (editor_ == CellEditor::Text) {
         text_->setText(grid_->textMatrix(row, col));
-    } else {
-        if (text_ != nullptr)
-            text_->hide();
+    } else if (editor_ == CellEditor::List) {
         const CellListOpening opening = policy_.listFor(row, col);
         list_->clear();
         list_->addItems(opening.items);
@@ -72,14 +87,14 @@ void CellEditSession::open()
             list_->showText(opening.text);
         chosenText_ = list_->text();
     }
-    place();
     opening_ = false;
-    // Open from here on: what changes the editor now is the user's.
-    open_.open(row, col);
 }
 
 void CellEditSession::place()
 {
+    // Only over a cell the user sees: its row comes into view first (the
+    // scroll hides the editors; they are shown again here).
+    grid_->scrollToCurrent();
     if (editor_ == CellEditor::Text) {
         grid_->placeEditor(*text_);
         text_->setFocus();
@@ -113,8 +128,8 @@ bool CellEditSession::leave(CommitBy by)
     else
         policy_.leftWithoutEdit(row, col);
     policy_.paintRow(row, col);
-    // Only a leave moves on into the grid: a button's commit leaves the
-    // focus, and the activation, where the user put them.
+    // Only a leave moves on into the grid: a button's commit and Tab leave
+    // the focus, and the activation, where the user put them.
     if (done.gridFocus && by == CommitBy::Leave)
         grid_->setFocus();
     // The cell is done: a box now runs other events over a finished commit.
@@ -149,25 +164,50 @@ void CellEditSession::hideEditors()
         list_->hide();
 }
 
-void CellEditSession::restart()
+void CellEditSession::enter()
 {
-    if (editor_ == CellEditor::Text) {
+    const int row = grid_->row();
+    const int col = grid_->col();
+    if (!open_.isOpen(row, col))
+        return;
+    if (open_.stale()) {
+        // Its text belongs to rows that are gone.
+        drop();
+        return;
+    }
+    const QString text = editor_ == CellEditor::Text ? text_->text() : list_->text();
+    const CellEnter step = policy_.enter(row, col, editor_, text);
+    if (step.then == CellEnter::Then::Nothing)
+        return;
+    // The editors make way; the cell stays open for its commit.
+    hideEditors();
+    if (step.then == CellEnter::Then::Hide)
+        return;
+    if (step.text && editor_ == CellEditor::Text) {
+        // The preparation is this edit's own change of its rows, and its
+        // text is what the commit of the move stores.
+        open_.recordsEdited();
         opening_ = true;
-        text_->setText(QString());
+        text_->setText(*step.text);
         opening_ = false;
     }
+    if (step.prepared)
+        open_.touch();
+    grid_->setCol(step.col);
+    grid_->setRow(step.row);
+    open();
+    // Shown once the cells, the records and the editors are all done.
+    if (step.message)
+        ShowMessage(*step.message);
+}
+
+void CellEditSession::replaceRowsUnderEditor(const std::function<void()>& replace)
+{
+    replace();
+    if (!open_.isOpen())
+        return;
+    fill(open_.row(), open_.col());
     open_.restart();
-}
-
-QString CellEditSession::text() const
-{
-    return text_ != nullptr ? text_->text() : QString();
-}
-
-void CellEditSession::setText(const QString& text)
-{
-    if (text_ != nullptr)
-        text_->setText(text);
 }
 
 void CellEditSession::close()
@@ -220,4 +260,10 @@ void CellEditSession::listChanged()
     // The list works as a plain list: typing is undone at once.
     if (list_->text() != chosenText_)
         list_->setText(chosenText_);
+}
+
+void CellEditSession::tabbed()
+{
+    if (open_.isOpen(grid_->row(), grid_->col()))
+        leave(CommitBy::Tab);
 }

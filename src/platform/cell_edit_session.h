@@ -9,6 +9,8 @@
 // - open(): an editor opens over the current cell as the policy says, with
 //   the cell's text (a text box) or the list's opening (a list); opening
 //   stores nothing. Clicked again, the open cell keeps what was typed so far.
+//   An editor opens only over a cell the user sees: its row is brought into
+//   view first, and the editor lies inside the grid's view.
 // - What the user types or chooses touches the cell. A choice is stored at
 //   once; so is every change of a text box whose policy stores as typed.
 //   Typing into a list that takes no typing is undone at once.
@@ -19,16 +21,25 @@
 //   dropped, not stored. The editors close, the row is painted from the
 //   image, then the commit's message is shown: once, and the grid's current
 //   cell moves on as the user asked.
+// - Tab or Shift+Tab in the open editor leaves its cell as a click elsewhere
+//   does (the commit, the editors closed); the focus goes on where the key
+//   sends it. No editor stays open behind the focus.
 // - commitOpenEdit(): a button's commit (Write, Save, Default, Clear, the
 //   whole-image write and save): the same commit, for an editor typed into
 //   or chosen from; no control takes the focus. False when it refused.
 // - After every store the row shows what the image holds.
 // - drop(), dropIfStale(): the editor goes and stores nothing.
+// - enter(): Enter in the open editor does what the policy says: nothing
+//   more than a key, the editors making way, or a move on to another cell
+//   (the leave commits what Enter prepared, then the next editor opens).
+// - replaceRowsUnderEditor(): the window itself replaces the rows of the
+//   open cell and keeps its editor open over them, as if it had just opened
+//   there.
 //
 // The session binds its own handlers: the text box's change (textChanged),
 // the list's choice (listChosen) and the change of an editable list's text
-// (listChanged), the grid's leave of a cell (leave) and its scroll
-// (hideEditors). The window keeps the grid's click (it opens the editor,
+// (listChanged), Tab in either (tabbed), the grid's leave of a cell (leave)
+// and its scroll (hideEditors). The window keeps the grid's click (it opens the editor,
 // open()) and the editors' key filters under their own names, and binds the
 // grid's leave itself where it does more there.
 
@@ -36,17 +47,19 @@
 #include "core/open_cell.h"
 
 #include <QString>
+#include <functional>
 
 class KitGrid;
 class KitList;
 class KitText;
 
 // What commits an open editor: the leave of its cell (the grid's current
-// cell moves on), or a button before it sends, saves or replaces the image.
-// A button is no leave: its commit stores what the leave would, but no
-// control takes the focus, so the window the user clicked in stays the
-// active one.
-enum class CommitBy { Leave, Button };
+// cell moves on), a button before it sends, saves or replaces the image, or
+// Tab in the editor. A button is no leave: its commit stores what the leave
+// would, but no control takes the focus, so the window the user clicked in
+// stays the active one. Tab leaves the cell as a click elsewhere does, but
+// the focus has gone where the key sent it and stays there.
+enum class CommitBy { Leave, Button, Tab };
 
 class CellEditSession {
 public:
@@ -69,13 +82,17 @@ public:
     // After rows were replaced: an editor over rows that now hold something
     // else is dropped.
     void dropIfStale();
-    // The grid scrolled, or the editor must make way (the channel grid's
-    // Enter): the editors are hidden, and the open cell stays open with
-    // what was typed; clicked again, the editor comes back over it.
+    // The grid scrolled: the editors are hidden, and the open cell stays
+    // open with what was typed; clicked again, the editor comes back over it.
     void hideEditors();
-    // The rows of the open cell were emptied by the window (the FM Clear):
-    // the text box is emptied and stays open, nothing typed into it yet.
-    void restart();
+    // Enter in the open editor (its key filter's Enter): what the policy's
+    // enter() says. An editor over rows something else replaced is dropped.
+    void enter();
+    // The window replaces rows itself and keeps the editor open over its
+    // cell (the FM Clear empties every preset under it): `replace` changes
+    // the rows and their cells, then the editor holds what its cell shows,
+    // over the rows as they now are, with nothing typed into it yet.
+    void replaceRowsUnderEditor(const std::function<void()>& replace);
 
     // The editors' events.
     // The text box's text changed, whoever changed it: the cell is touched,
@@ -86,6 +103,10 @@ public:
     // The text of an editable list changed other than by a choice: typing
     // into a list that takes none is undone.
     void listChanged();
+    // Tab or Shift+Tab in the open editor, the focus gone on where the key
+    // sent it: the cell is left (leave(CommitBy::Tab)), whatever the grid,
+    // so that no editor stays open behind the focus.
+    void tabbed();
 
     bool isOpen() const { return open_.isOpen(); }
     bool isOpen(int row, int col) const { return open_.isOpen(row, col); }
@@ -93,15 +114,10 @@ public:
     int col() const { return open_.col(); }
     bool touched() const { return open_.touched(); }
 
-    // The text box's text. setText is a change as typing is (it touches
-    // the open cell); touch() marks the cell as edited without one.
-    QString text() const;
-    void setText(const QString& text);
-    void touch() { open_.touch(); }
-    // The window itself changed the rows of the open cell for its edit.
-    void recordsEdited() { open_.recordsEdited(); }
-
 private:
+    // Gives the editor its cell's contents: the text box the cell's text, the
+    // list its opening.
+    void fill(int row, int col);
     // Lays the open editor over the current cell and gives it the focus.
     void place();
     // The editors hidden and emptied, the cell closed.
@@ -116,7 +132,7 @@ private:
     // The list's text when it opened or had an item chosen: what typing
     // into a list that takes none is undone to.
     QString chosenText_;
-    // An editor is being given its cell's contents: nothing it does is the
-    // user's.
+    // The session itself is writing an editor (its cell's contents, the
+    // text Enter prepared): nothing it does is the user's.
     bool opening_ = false;
 };

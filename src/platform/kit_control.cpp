@@ -96,6 +96,15 @@ int QtKeyOf(int code)
 
 }  // namespace
 
+bool IsTabKey(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+           && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
 bool FilterCharKey(QKeyEvent* event, const std::function<void(int&)>& onKeyPress,
                    const std::function<void(QKeyEvent*)>& deliver)
 {

@@ -23,6 +23,10 @@
 //   default buttons, no matching of a list's text). What no key brings (the
 //   box's own menu, an input method, a screen reader) is not filtered; the
 //   change handler sees it.
+// - Tab and Shift+Tab move the focus on as in Qt. In a text box or a list,
+//   onTab then runs, with the focus already where the key sent it (an
+//   editor over a grid's cell leaves its cell then,
+//   platform/cell_edit_session.h).
 // - onGotFocus and onLostFocus run only for focus moves inside the
 //   application: not when a message box or a drop-down list opens, not when
 //   another application takes the focus, and not when the focus comes back
@@ -40,6 +44,7 @@
 #include <QString>
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -121,6 +126,10 @@ int KeyCharOf(const QKeyEvent& event);
 // A caption as screen readers read it: its mnemonic marks dropped ("&&"
 // stands for "&").
 QString WithoutMnemonics(const QString& caption);
+
+// Tab or Shift+Tab without Ctrl or Alt: the key event that moves the focus
+// on (onTab, above).
+bool IsTabKey(const QEvent& event);
 
 // Runs the character of a key event through onKeyPress. Returns false when
 // the key reaches no filter: the caller handles it as usual. Otherwise the

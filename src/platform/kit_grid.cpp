@@ -273,8 +273,11 @@ void KitGrid::placeEditor(KitList& editor) const
 
 void KitGrid::placeEditor(QWidget& editor, int height) const
 {
-    const QPoint at = mapTo(editor.parentWidget(), QPoint(cellLeft(), cellTop()));
-    editor.setGeometry(at.x(), at.y(), cellWidth(), height);
+    QRect over(QPoint(cellLeft(), cellTop()), QSize(cellWidth(), height));
+    // A list taller than its row ends with the view, or with its cell when
+    // the cell itself reaches further.
+    over.setBottom(qMin(over.bottom(), qMax(viewRect().bottom(), currentRect().bottom())));
+    editor.setGeometry(QRect(mapTo(editor.parentWidget(), over.topLeft()), over.size()));
     editor.show();
     editor.raise();
 }
@@ -446,6 +449,18 @@ void KitGrid::setTopRow(int row)
     if (row < 1 || row >= rows())
         return;
     table_->scrollTo(table_->model()->index(row - 1, qMax(0, table_->columnAt(0))), QAbstractItemView::PositionAtTop);
+}
+
+void KitGrid::scrollToCurrent()
+{
+    if (row_ >= 1 && row_ < rows() && col_ < cols())
+        table_->scrollTo(table_->model()->index(row_ - 1, col_), QAbstractItemView::EnsureVisible);
+}
+
+QRect KitGrid::viewRect() const
+{
+    const QWidget* view = table_->viewport();
+    return {view->mapTo(this, QPoint(0, 0)), view->size()};
 }
 
 QRect KitGrid::currentRect() const

@@ -7,8 +7,9 @@
 // - setRow() / setCol() by code and the user's clicks and arrow keys move it.
 //   Before it moves, onLeaveCell runs while row() and col() still name the
 //   cell being left; setting the cell that is already current runs nothing.
-// - Moving it from code never scrolls the grid; the user's arrow keys scroll
-//   the new cell into view.
+// - Moving it from code never scrolls the grid, so a click's cell stays
+//   under the mouse; the user's arrow keys scroll the new cell into view,
+//   and so does scrollToCurrent(), for an editor about to open over it.
 // - A click on a data cell first makes that cell current (onLeaveCell on
 //   the way), then raises onClick when the button is released; a double
 //   click raises onDblClick after the click. A click on the header row
@@ -104,6 +105,9 @@ public:
     // The first data row shown at the top; setting it scrolls.
     int topRow() const;
     void setTopRow(int row);
+    // Scrolls the current cell into view, as little as it takes (nothing
+    // when the grid shows it whole): an editor is to open over it.
+    void scrollToCurrent();
 
     // Where the current cell lies, in this widget's coordinates (pixels).
     int cellLeft() const;
@@ -118,7 +122,9 @@ public:
     // Lays an editor over the current cell, shows it and raises it above the
     // grid. The editor is a child of the grid's parent (or of a widget that
     // holds the grid); it takes the cell's place and width, and a text box
-    // the cell's height, while a list keeps the height of its field.
+    // the cell's height, while a list keeps the height of its field as far
+    // as the grid's view reaches: over the last row the view shows, a list
+    // taller than its row ends with the view (never above its cell's end).
     void placeEditor(KitText& editor) const;
     void placeEditor(KitList& editor) const;
 
@@ -144,6 +150,9 @@ private:
     // The grid's size from its columns, rows and designed size.
     void fitSize();
     QRect currentRect() const;
+    // The rows' view (without the header and the scroll bars), in this
+    // widget's coordinates.
+    QRect viewRect() const;
     void placeEditor(QWidget& editor, int height) const;
 
     Table* table_;

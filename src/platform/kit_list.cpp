@@ -22,6 +22,15 @@ public:
     bool leaving = false;
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (!IsTabKey(*event))
+            return QComboBox::event(event);
+        const bool taken = QComboBox::event(event);  // the focus moves on
+        RaiseEvent(owner_->onTab);
+        return taken;
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool editable = owner_->style_ == Style::Editable;

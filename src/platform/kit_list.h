@@ -66,6 +66,9 @@ public:
     std::function<void()> onChange;
     // A typed character (kit_control.h); set the key to 0 to drop it.
     std::function<void(int& key)> onKeyPress;
+    // Tab or Shift+Tab in the list, once the focus went on where the key
+    // sent it (kit_control.h).
+    std::function<void()> onTab;
 
 protected:
     void changeEvent(QEvent* event) override;

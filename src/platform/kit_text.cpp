@@ -16,6 +16,15 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (!IsTabKey(*event))
+            return QLineEdit::event(event);
+        const bool taken = QLineEdit::event(event);  // the focus moves on
+        RaiseEvent(owner_->onTab);
+        return taken;
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (!FilterCharKey(event, owner_->onKeyPress, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); }))

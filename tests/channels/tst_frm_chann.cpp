@@ -9,6 +9,8 @@
 #include "support/message_recorder.h"
 #include "support/test_frame.h"
 
+#include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -73,6 +75,8 @@ private slots:
     void enter_in_an_empty_tx_cell_moves_to_a_band_cell();
     void name_is_stored_when_its_cell_is_left_not_on_enter();
     void click_whose_commit_shows_a_box_opens_the_clicked_cell();
+    void editor_no_longer_hangs_below_the_grid_over_a_row_out_of_view_data();
+    void editor_no_longer_hangs_below_the_grid_over_a_row_out_of_view();
 
     void redraw_passing_a_band_cell_without_editor_erases_nothing();
     void committed_cell_is_not_committed_again();
@@ -99,6 +103,12 @@ private:
 
     // Unloads the channel window and loads it again.
     frm_chann* reload();
+    // Sizes the window so that the grid shows the last row in its view
+    // only in part (half of it), and returns that row.
+    int showLastRowInPart();
+    // The rectangle of the grid's view (its rows, without the header and
+    // the scroll bars) in the window's coordinates.
+    QRect gridView() const;
 
     MessageRecorder* recorder_ = nullptr;
     TestFrame* frame_ = nullptr;
@@ -146,6 +156,27 @@ frm_chann* TestFrmChann::reload()
     Windows::Unload<frm_chann>();
     window_ = Windows::Load<frm_chann>();
     return window_;
+}
+
+int TestFrmChann::showLastRowInPart()
+{
+    auto* table = window_->MSF_Chann->findChild<QTableWidget*>();
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
+    if (frame == nullptr)
+        frame = window_;
+    const int rowHeight = table->rowHeight(0);
+    const int shownInPart = table->viewport()->height() % rowHeight;
+    frame->resize(frame->width(), frame->height() + rowHeight / 2 - shownInPart);
+    const int bottom = table->rowAt(table->viewport()->height() - 1);
+    const QRect last = table->visualRect(table->model()->index(bottom, 0));
+    [&] { QVERIFY(last.bottom() >= table->viewport()->height()); }();
+    return bottom + 1;
+}
+
+QRect TestFrmChann::gridView() const
+{
+    const QWidget* view = window_->MSF_Chann->findChild<QTableWidget*>()->viewport();
+    return {view->mapTo(window_, QPoint(0, 0)), view->size()};
 }
 
 bool TestFrmChann::overCell(QWidget* editor) const
@@ -651,6 +682,43 @@ void TestFrmChann::click_whose_commit_shows_a_box_opens_the_clicked_cell()
     retype(QStringLiteral("146.5"));
     open(3, ChannCol::Number);
     QCOMPARE(RowHex(Edata, 2).left(23), QByteArray("00 00 00 14 00 00 65 14"));
+}
+
+void TestFrmChann::editor_no_longer_hangs_below_the_grid_over_a_row_out_of_view_data()
+{
+    QTest::addColumn<bool>("byEnter");  // else a click on the row shown in part
+    QTest::addColumn<bool>("lastRow");  // Enter in the last channel row, else in the row above the one shown in part
+    QTest::addColumn<int>("col");
+    QTest::newRow("Enter in the TX cell of a blank row") << true << false << int(ChannCol::TxFreq);
+    QTest::newRow("Enter in the TX cell of the last row") << true << true << int(ChannCol::TxFreq);
+    QTest::newRow("click on a band cell shown in part") << false << false << int(ChannCol::Band);
+    QTest::newRow("click on an RX cell shown in part") << false << false << int(ChannCol::RxFreq);
+}
+
+// An editor opens only over a cell the user sees whole: its row is brought
+// into view first, and the editor lies inside the grid's view. The band list
+// used to open below the grid's lower edge, over the Read and Write buttons.
+void TestFrmChann::editor_no_longer_hangs_below_the_grid_over_a_row_out_of_view()
+{
+    QFETCH(bool, byEnter);
+    QFETCH(bool, lastRow);
+    QFETCH(int, col);
+    const int row = lastRow ? ChannCount : showLastRowInPart();
+    QVERIFY(row > 6);  // a blank row
+    if (byEnter) {
+        open(lastRow ? row : row - 1, col);
+        enter();
+    } else {
+        KitDriver::ClickShownPart(window_->MSF_Chann, row, col);
+    }
+    QCOMPARE(window_->MSF_Chann->row(), row);
+    QWidget* editor = col == ChannCol::RxFreq ? static_cast<QWidget*>(window_->Text_Edit) : window_->Combo_edit;
+    QVERIFY(overCell(editor));
+    const KitGrid* grid = window_->MSF_Chann;
+    const QRect cell(grid->mapTo(window_, QPoint(grid->cellLeft(), grid->cellTop())),
+                     QSize(grid->cellWidth(), grid->cellHeight()));
+    QVERIFY(gridView().contains(cell));
+    QVERIFY(gridView().contains(editor->geometry()));
 }
 
 void TestFrmChann::redraw_passing_a_band_cell_without_editor_erases_nothing()

@@ -234,6 +234,8 @@ private slots:
     void editor_over_replaced_rows_is_dropped();
     void name_too_long_is_stored_with_its_message_and_stops_no_button_data();
     void name_too_long_is_stored_with_its_message_and_stops_no_button();
+    void tab_leaves_the_cell_it_used_to_leave_open_behind_the_focus_data();
+    void tab_leaves_the_cell_it_used_to_leave_open_behind_the_focus();
 
 private:
     // Builds the case's grid, shown and active, over the image.
@@ -550,6 +552,55 @@ void TestCellEditSession::name_too_long_is_stored_with_its_message_and_stops_no_
     const int row = g_->policy->rowsOf(c.row).back();
     const int first = c.grid == Grid::Fm ? 8 : 0;
     QCOMPARE(RowHex(Edata, row).mid(3 * first, 17), stored);
+    QCOMPARE(RowTexts(g_->grid, c.row), PaintedRow(c.grid, c.row));
+}
+
+void TestCellEditSession::tab_leaves_the_cell_it_used_to_leave_open_behind_the_focus_data()
+{
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("back");  // Shift+Tab
+    for (int i = 0; i < static_cast<int>(Cases().size()); ++i) {
+        const GridCase& c = Cases().at(static_cast<std::size_t>(i));
+        QTest::addRow("%s, only opened, Tab", c.name) << i << QStringLiteral("opened") << false;
+        QTest::addRow("%s, edited, Tab", c.name) << i << QStringLiteral("edited") << false;
+        QTest::addRow("%s, edited, Shift+Tab", c.name) << i << QStringLiteral("edited") << true;
+        if (!c.refused.isEmpty())
+            QTest::addRow("%s, refused, Tab", c.name) << i << QStringLiteral("refused") << false;
+    }
+}
+
+// Tab in an open editor leaves its cell as a click elsewhere does: what was
+// typed or chosen is committed (a refusal shows its message once), the
+// editor closes, and the row shows what the image holds; the focus goes on
+// where the key sends it (in this window's tab chain, Shift+Tab to the Write
+// button, Tab round to the grid) and stays there. The editor used to stay
+// open over its cell while the keys typed next went to a button.
+void TestCellEditSession::tab_leaves_the_cell_it_used_to_leave_open_behind_the_focus()
+{
+    const GridCase& c = fetchCase();
+    QFETCH(QString, what);
+    QFETCH(bool, back);
+    load(c);
+    open(c);
+    const MemoryImage before = Edata;
+    if (what != QLatin1String("opened"))
+        edit(c, what == QLatin1String("refused") ? c.refused : c.typed);
+    if (back)
+        KitDriver::PressKey(editorOf(c), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        KitDriver::PressKey(editorOf(c), Qt::Key_Tab);
+    QVERIFY(!g_->session->isOpen());
+    QVERIFY(editorOf(c)->isHidden());
+    if (back)
+        QVERIFY(g_->button->hasFocus());
+    else
+        QVERIFY(g_->grid->hasFocus());
+    QCOMPARE(recorder_->takeAll().size(), what == QLatin1String("refused") ? 1 : 0);
+    if (what == QLatin1String("opened"))
+        QVERIFY(Edata == AfterPlainLeave(c, before));
+    else
+        QVERIFY(Edata != before);
     QCOMPARE(RowTexts(g_->grid, c.row), PaintedRow(c.grid, c.row));
 }
 

@@ -33,6 +33,8 @@ private slots:
     void header_click_raises_click_and_moves_nothing();
     void moving_the_current_cell_from_code_never_scrolls();
     void arrow_key_leaves_the_cell_and_scrolls_it_into_view();
+    void scroll_to_current_scrolls_only_a_cell_not_shown_whole();
+    void list_over_the_last_row_shown_ends_with_the_view();
     void scrolling_raises_scroll();
     void cell_position_lies_over_the_current_cell();
     void placed_editor_covers_the_current_cell_data();
@@ -288,6 +290,50 @@ void TestKitGrid::arrow_key_leaves_the_cell_and_scrolls_it_into_view()
     QCOMPARE(grid_->row(), 151);
     const QRect visible = table()->viewport()->rect();
     QVERIFY(visible.contains(table()->visualRect(table()->model()->index(150, 0))));
+}
+
+// What the editing session does before it opens an editor over the
+// current cell: a cell the grid shows whole stays where it is, under the
+// mouse; any other comes into view.
+void TestKitGrid::scroll_to_current_scrolls_only_a_cell_not_shown_whole()
+{
+    const QRect view = table()->viewport()->rect();
+    grid_->setRow(3);
+    grid_->setCol(2);
+    grid_->scrollToCurrent();
+    QCOMPARE(grid_->topRow(), 1);
+    QVERIFY(!events_.contains(QStringLiteral("scroll")));
+
+    const int partly = table()->rowAt(view.bottom()) + 1;
+    grid_->setRow(partly);
+    QVERIFY(!view.contains(table()->visualRect(table()->model()->index(partly - 1, 2))));
+    grid_->scrollToCurrent();
+    QVERIFY(events_.contains(QStringLiteral("scroll")));
+    QVERIFY(view.contains(table()->visualRect(table()->model()->index(partly - 1, 2))));
+
+    grid_->setRow(150);
+    grid_->setCol(15);
+    grid_->scrollToCurrent();
+    QVERIFY(view.contains(table()->visualRect(table()->model()->index(149, 15))));
+    QCOMPARE(grid_->row(), 150);
+}
+
+// A list keeps the height of its field, which may be taller than a row: over
+// the last row the grid shows, it ends with the grid's view instead of
+// hanging over what lies below the grid.
+void TestKitGrid::list_over_the_last_row_shown_ends_with_the_view()
+{
+    auto* list = new KitList(KitList::Style::Editable, window_);
+    list->hide();
+    grid_->setRow(200);
+    grid_->setCol(1);
+    grid_->scrollToCurrent();
+    grid_->placeEditor(*list);
+    const QWidget* viewport = table()->viewport();
+    const QRect view(viewport->mapTo(window_, QPoint(0, 0)), viewport->size());
+    QVERIFY(view.contains(list->geometry()));
+    QCOMPARE(list->pos(), grid_->mapTo(window_, QPoint(grid_->cellLeft(), grid_->cellTop())));
+    QVERIFY(list->height() >= grid_->cellHeight());
 }
 
 void TestKitGrid::scrolling_raises_scroll()

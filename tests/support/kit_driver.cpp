@@ -113,6 +113,14 @@ void ClickCell(KitGrid* grid, int row, int col)
     QTest::mouseClick(TableOf(grid)->viewport(), Qt::LeftButton, {}, at);
 }
 
+void ClickShownPart(KitGrid* grid, int row, int col)
+{
+    QTableWidget* table = TableOf(grid);
+    const QRect shown = table->visualRect(table->model()->index(row - 1, col)).intersected(table->viewport()->rect());
+    QVERIFY2(!shown.isEmpty(), "the grid shows nothing of the cell");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, shown.center());
+}
+
 void DoubleClickCell(KitGrid* grid, int row, int col)
 {
     const QPoint at = ClickablePoint(grid, row, col);

@@ -29,6 +29,9 @@ void Activate(QWidget* window);
 // clicked: a part of the cell no editor (or other window) covers; a cell
 // covered whole fails the test.
 void ClickCell(KitGrid* grid, int row, int col);
+// Clicks the part of a data cell the grid shows, as it stands: a row the
+// grid shows only in part is clicked there, not scrolled into view first.
+void ClickShownPart(KitGrid* grid, int row, int col);
 void DoubleClickCell(KitGrid* grid, int row, int col);
 // The two halves of a click on a cell, for what happens between them.
 void PressCell(KitGrid* grid, int row, int col);

@@ -201,46 +201,12 @@ void frm_chann::Combo_edit_KeyPress(int& key)
     const int col = edit_.col();
     if (col == ChannCol::RxTone || col == ChannCol::TxTone)
         key = ChannToneKey(key);
-    if (key == kKeyEnter && col >= ChannCol::RxTone && col <= ChannCol::Scrambler) {
-        // Moving on commits this cell first.
-        MSF_Chann->setCol(MSF_Chann->col() + 1);
-        Cell_Edit();
-    }
+    if (key == kKeyEnter)
+        edit_.enter();
 }
 
 void frm_chann::Text_Edit_KeyPress(int& key)
 {
-    if (key != kKeyEnter)
-        return;
-    const int row = MSF_Chann->row();
-    const int col = MSF_Chann->col();
-    // Only the cell the editor was opened for is prepared and moved on from.
-    if (!edit_.isOpen(row, col))
-        return;
-    // The editor stays open over the cell for its commit; the name column is
-    // committed when its cell is left.
-    edit_.hideEditors();
-    if (col == ChannCol::Name)
-        return;
-    const EntryOutcome out = col == ChannCol::RxFreq ? Chann_RxEnter(*MSF_Chann, row, edit_.text())
-                                                     : Chann_TxEnter(*MSF_Chann, row, edit_.text());
-    edit_.recordsEdited();
-    edit_.setText(out.editorText);
-    if (out.prepared)
-        edit_.touch();
-    if (col == ChannCol::RxFreq) {
-        MSF_Chann->setCol(ChannCol::TxFreq);  // commits the RX cell
-    } else if (CellIsBlank(*MSF_Chann, row, ChannCol::RxFreq) && CellIsBlank(*MSF_Chann, row, ChannCol::TxFreq)) {
-        // No channel here: on to the band cell of the next row.
-        MSF_Chann->setCol(ChannCol::Band);  // commits the TX cell
-        if (row < ChannCount)
-            MSF_Chann->setRow(row + 1);
-    } else {
-        MSF_Chann->setCol(ChannCol::TxFreq + 1);
-    }
-    Cell_Edit();
-    // Shown once the cells, the record and the editors are all done.
-    if (out.message)
-        ShowMessage(*out.message);
+    if (key == kKeyEnter)
+        edit_.enter();
 }
-

@@ -57,8 +57,8 @@ private:
     void MSF_Chann_Click();
     // Opens the editor of the current cell's column over it.
     void Cell_Edit();
-    // The editors' keys: the tone columns' filter; Enter moves on (the list
-    // from columns 4..14; the text box prepares the RX or TX cell first).
+    // The editors' keys: the tone columns' filter; Enter is the session's
+    // (what it does in each cell is ChannCellPolicy's).
     void Combo_edit_KeyPress(int& key);
     void Text_Edit_KeyPress(int& key);
 

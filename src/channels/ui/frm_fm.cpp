@@ -144,14 +144,15 @@ void frm_FM::Command_Clear_Click()
     if (link().refuseIfBusy(LinkText::ClearWhileBusy()))
         return;
     clearLinkDisplay();
-    Edata.fillRows(Area::FmPage.firstRow(), Area::FmPage.lastRow(), 0x00);
-    // The editor stays where it is, emptied and still open for its cell:
+    // An editor stays where it is, emptied and still open for its cell:
     // what is typed into it next goes into the cleared preset.
-    edit_.restart();
-    for (int r = 1; r <= kFmPresets; ++r) {
-        MSF_Chann->setTextMatrix(r, FmCol::Freq, QString());
-        MSF_Chann->setTextMatrix(r, FmCol::Name, QString());
-    }
+    edit_.replaceRowsUnderEditor([this] {
+        Edata.fillRows(Area::FmPage.firstRow(), Area::FmPage.lastRow(), 0x00);
+        for (int r = 1; r <= kFmPresets; ++r) {
+            MSF_Chann->setTextMatrix(r, FmCol::Freq, QString());
+            MSF_Chann->setTextMatrix(r, FmCol::Name, QString());
+        }
+    });
 }
 
 // ---- The grid and its editor ----------------------------------------------
