@@ -132,18 +132,12 @@ std::unique_ptr<GridUnderTest> Build(Grid kind)
     g->session = std::make_unique<CellEditSession>(g->grid, *g->policy, g->text, g->list);
     CellEditSession* session = g->session.get();
     KitGrid* grid = g->grid;
+    // The click opens the editor, as every window's does; the session binds
+    // the rest itself.
     grid->onClick = [session, grid] {
         if (grid->mouseRow() > 0)
             session->open();
     };
-    grid->onLeaveCell = [session] { session->leave(); };
-    grid->onScroll = [session] { session->hideEditors(); };
-    if (g->text != nullptr)
-        g->text->onChange = [session] { session->textChanged(); };
-    if (g->list != nullptr) {
-        g->list->onClick = [session] { session->listChosen(); };
-        g->list->onChange = [session] { session->listChanged(); };
-    }
     for (int r = 1; r < rows; ++r)
         g->policy->paintRow(r, 0);
     return g;
