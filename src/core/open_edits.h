@@ -1,19 +1,18 @@
 #pragma once
-// The edits still open in the editor windows' in-cell editors. A button
-// click is no leave-cell, so an edit typed into a cell and not yet committed
-// is not in the image. Whatever sends or saves the image first commits every
-// open edit, as leaving its cell would; a commit that refuses (it showed a
-// range message) stops the send or the save.
+// The edits still open in the editor windows: text typed into an in-cell
+// editor and not yet committed, or into a box checked when left and not yet
+// checked. A button click is no leave, so such an edit is not in the image
+// as it should stand. Whatever sends or saves the image first commits every
+// open edit, as leaving its cell or its box would; a commit that refuses (it
+// showed its message) stops the send or the save.
 //
-// Each editor window whose in-cell editor holds text that reaches the image
-// only when its cell is left keeps one OpenEditCommit for its life (with
-// own(), so it goes when the window unloads). The window's own Write and Save
-// commit through their window only; the whole-image write and the ".dat"
-// save commit through CommitOpenEdits().
-//
-// A window whose edits are already in the image (every change stored as it
-// is made) registers nothing and adds no commit step: running its leave
-// there could only refuse or clear what the image rightly holds.
+// Each editor window over the image keeps one OpenEditCommit for its life
+// (with own(), so it goes when the window unloads): the editor frame
+// registers its commitOpenEdits() (link/ui/editor_window.h), which commits
+// nothing where every edit is in the image as it is made (the five-tone
+// grids). The window's own Write and Save commit through their window only;
+// the whole-image write and the ".dat" save commit through
+// CommitOpenEdits().
 
 #include <functional>
 

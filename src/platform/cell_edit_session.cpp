@@ -179,7 +179,10 @@ void CellEditSession::enter()
     const CellEnter step = policy_.enter(row, col, editor_, text);
     if (step.then == CellEnter::Then::Nothing)
         return;
-    // The editors make way; the cell stays open for its commit.
+    // The editors make way; the cell stays open for its commit. The focus
+    // stays in the grid rather than going on to whatever control follows
+    // the hidden editor (a button that Space would press).
+    grid_->setFocus();
     hideEditors();
     if (step.then == CellEnter::Then::Hide)
         return;

@@ -4,6 +4,19 @@
 #include "platform/kit_text.h"
 #include "platform/window.h"
 
+CheckedTextRule CloseUpRule(std::function<void()> closeUp, std::function<void()> changed,
+                            std::function<void(const QString&)> show)
+{
+    return {.check =
+                [closeUp] {
+                    closeUp();
+                    return std::optional<Message>();
+                },
+            .changed = std::move(changed),
+            .show = std::move(show),
+            .closedWithWindow = closeUp};
+}
+
 int JoinCheckedBoxes(CheckedBoxes& boxes, const Window& window, KitText* box, CheckedTextRule rule)
 {
     CheckedBoxes::Box policy{.text = [box] { return box->text(); },

@@ -26,5 +26,13 @@ struct CheckedTextRule {
     std::function<void()> closedWithWindow = nullptr;
 };
 
+// The rule of a box that stores every change of its text as it stands (a
+// DTMF or PTT-ID code, a power-on message line) and whose check closes up
+// (and centres) what reached it: `closeUp` makes the box show what its
+// store wrote, and the change handler stores that. It refuses nothing; an
+// edit not yet checked is closed up when the window closes too.
+CheckedTextRule CloseUpRule(std::function<void()> closeUp, std::function<void()> changed,
+                            std::function<void(const QString&)> show = nullptr);
+
 // Adds `box` of `window` to `boxes` under `rule`; returns its index there.
 int JoinCheckedBoxes(CheckedBoxes& boxes, const Window& window, KitText* box, CheckedTextRule rule);

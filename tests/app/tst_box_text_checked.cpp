@@ -764,6 +764,7 @@ void TestBoxTextChecked::decode_click_no_longer_drops_a_tone_not_yet_checked()
         clickDecodeRow(3);
         QCOMPARE(recorder_->takeTexts(), QStringList{range});
         QCOMPARE(twoTone->decodeEntry(), 0);
+        QCOMPARE(twoTone->MSF_Decode->row(), 1);  // the grid stays on the entry shown
         QCOMPARE(twoTone->Frame_Dec_xx->title().trimmed(), QStringLiteral("1 Decode 2 Tone Frequency"));
         QCOMPARE(twoTone->Text_B->text(), QStringLiteral("1500"));
         QCOMPARE(FieldBytes(Box::ToneB).toHex(' '), toneB.toHex(' '));
@@ -777,6 +778,7 @@ void TestBoxTextChecked::decode_click_no_longer_drops_a_tone_not_yet_checked()
     QCOMPARE(FieldBytes(Box::ToneA).left(2).toHex(' '), Hex("B004").toHex(' '));
     QCOMPARE(FieldBytes(Box::ToneB).toHex(' '), Hex("DC050006").toHex(' '));
     QCOMPARE(twoTone->decodeEntry(), 2);
+    QCOMPARE(twoTone->MSF_Decode->row(), 3);
     QCOMPARE(twoTone->Frame_Dec_xx->title().trimmed(), QStringLiteral("3 Decode 2 Tone Frequency"));
 
     // And the radio gets them.

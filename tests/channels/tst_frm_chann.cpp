@@ -11,6 +11,7 @@
 
 #include <QMdiSubWindow>
 #include <QTableWidget>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -50,6 +51,7 @@ private slots:
     void typed_tone_that_is_no_tone_changes_nothing();
     void typing_in_an_attribute_list_is_undone();
     void enter_moves_on_and_commits();
+    void enter_in_the_name_cell_no_longer_hands_space_to_a_button();
     void enter_in_the_band_column_does_nothing();
     void cells_that_open_no_list();
     void band_choice_in_a_blank_row_starts_a_channel();
@@ -347,6 +349,25 @@ void TestFrmChann::enter_moves_on_and_commits()
     QCOMPARE(window_->MSF_Chann->col(), ChannCol::Name);
     QVERIFY(overCell(window_->Text_Edit));
     QVERIFY(window_->Combo_edit->isHidden());
+}
+
+void TestFrmChann::enter_in_the_name_cell_no_longer_hands_space_to_a_button()
+{
+    // Enter over a name hides its editor: the focus stays in the grid, and
+    // Space then presses no button (Clear would empty every channel).
+    open(1, ChannCol::Name);
+    window_->Text_Edit->setText(QString());
+    KitDriver::TypeText(window_->Text_Edit, QStringLiteral("AB"));
+    KitDriver::PressKey(window_->Text_Edit, Qt::Key_Return);
+    QVERIFY(window_->Text_Edit->isHidden());
+    QVERIFY(window_->MSF_Chann->isAncestorOf(QApplication::focusWidget()));
+    const QByteArray channel0 = RowHex(Edata, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(RowHex(Edata, 0), channel0);
+    QCOMPARE(recorder_->count(), 0);
+    // Left, the cell stores the name.
+    open(2, ChannCol::Name);
+    QCOMPARE(cell(1, ChannCol::Name), QStringLiteral("AB"));
 }
 
 void TestFrmChann::enter_in_the_band_column_does_nothing()

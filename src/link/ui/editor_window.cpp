@@ -117,25 +117,47 @@ QSizeF EditorWindow::placeFromMainWindow()
 
 void EditorWindow::chromeLastInTabOrder()
 {
-    const std::vector<QWidget*> chrome = [this] {
-        std::vector<QWidget*> in{Command_read, Command_Write, Text_PassWord, Command_def,
-                                 Command_open, Command_save,  Command_close};
-        std::erase(in, nullptr);
-        return in;
-    }();
-    const auto inChrome = [&chrome](const QWidget* widget) {
-        return std::any_of(chrome.begin(), chrome.end(), [widget](const QWidget* control) {
+    // The chrome and the window's own buttons (the Clear of the channel and
+    // FM editors), in the order they stand: row by row, left to right.
+    std::vector<QWidget*> controls{Command_read, Command_Write, Text_PassWord, Command_def,
+                                   Command_open, Command_save,  Command_close};
+    std::erase(controls, nullptr);
+    // (A kit control is no QObject of its own kind: findChildren cannot tell
+    // it.)
+    for (QWidget* child : findChildren<QWidget*>()) {
+        auto* button = dynamic_cast<KitButton*>(child);
+        if (button != nullptr && std::find(controls.begin(), controls.end(), button) == controls.end())
+            controls.push_back(button);
+    }
+    const auto placeOf = [this](const QWidget* control) {
+        return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+    };
+    std::sort(controls.begin(), controls.end(),
+              [&placeOf](const QWidget* a, const QWidget* b) { return placeOf(a).top() < placeOf(b).top(); });
+    for (auto rowStart = controls.begin(); rowStart != controls.end();) {
+        // A row: every control whose middle lies within the first one's height.
+        const QRect first = placeOf(*rowStart);
+        const auto rowEnd = std::find_if(rowStart, controls.end(), [&placeOf, &first](const QWidget* control) {
+            return placeOf(control).center().y() > first.bottom();
+        });
+        std::sort(rowStart, rowEnd,
+                  [&placeOf](const QWidget* a, const QWidget* b) { return placeOf(a).left() < placeOf(b).left(); });
+        rowStart = rowEnd;
+    }
+
+    const auto amongControls = [&controls](const QWidget* widget) {
+        return std::any_of(controls.begin(), controls.end(), [widget](const QWidget* control) {
             return control == widget || control->isAncestorOf(widget);
         });
     };
-    // The last of the window's own controls that take the focus, then the
-    // chrome.
+    // The last of the window's other controls that take the focus, then the
+    // buttons and the password.
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && !inChrome(w) && w->focusPolicy() != Qt::NoFocus)
+        if (isAncestorOf(w) && !amongControls(w) && w->focusPolicy() != Qt::NoFocus)
             last = w;
     }
-    for (QWidget* control : chrome) {
+    for (QWidget* control : controls) {
         // The widget that takes the focus (a kit control's inner one).
         QWidget* focused = control;
         while (focused->focusProxy() != nullptr)

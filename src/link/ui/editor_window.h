@@ -183,8 +183,9 @@ protected:
     // Default: the window's defaults replace its rows, and it paints them.
     virtual void Defaults() = 0;
 
-    // Once the window's own load is done: the chrome last in the Tab order,
-    // after the window's own controls.
+    // Once the window's own load is done: the chrome (and the window's own
+    // buttons) last in the Tab order, after the window's other controls, in
+    // the order they stand.
     void Form_Loaded() final;
     // The window goes: its boxes' edits as they say, then a transfer under
     // way ends with the warning (link/ui/editor_link.h).
@@ -200,7 +201,8 @@ private:
     // ProgressBar1 and Label_tr_count show what the transfer reports.
     void ShowLinkDisplay();
     QString password() const;
-    // The chrome's controls move behind the window's own in the Tab order.
+    // The chrome's controls and the window's own buttons move behind its
+    // other controls in the Tab order, row by row, left to right.
     void chromeLastInTabOrder();
 
     const EditorChrome chrome_;

@@ -168,27 +168,15 @@ frm_option::frm_option()
 
 int frm_option::JoinPonLine(PonLine line, KitText* box)
 {
-    const auto closeUp = [this, line, box] { Text_PON_MSG_LostFocus(line, box); };
-    return addCheckedBox(box, {.check =
-                            [closeUp] {
-                                closeUp();
-                                return std::optional<Message>();
-                            },
-                        .changed = [this, line, box] { Text_PON_MSG_Change(line, box); },
-                        .closedWithWindow = closeUp});
+    return addCheckedBox(box, CloseUpRule([this, line, box] { Text_PON_MSG_LostFocus(line, box); },
+                                          [this, line, box] { Text_PON_MSG_Change(line, box); }));
 }
 
 int frm_option::JoinCode(int row, KitText* box)
 {
-    const auto closeUp = [this, row, box] { Text_Code_LostFocus(row, box); };
-    return addCheckedBox(box, {.check =
-                            [closeUp] {
-                                closeUp();
-                                return std::optional<Message>();
-                            },
-                        .changed = [this, row, box] { Text_Code_Change(row, box); },
-                        .show = [box](const QString& text) { ShowByCharacter(box, text); },
-                        .closedWithWindow = closeUp});
+    return addCheckedBox(box, CloseUpRule([this, row, box] { Text_Code_LostFocus(row, box); },
+                                          [this, row, box] { Text_Code_Change(row, box); },
+                                          [box](const QString& text) { ShowByCharacter(box, text); }));
 }
 
 KitList* frm_option::settingList(int index) const

@@ -141,6 +141,7 @@ frm_2tone::frm_2tone()
     MSF_Encode->onClick = [this] { MSF_Encode_Click(); };
     Text_Encode->onKeyPress = [this](int& key) { Text_Encode_KeyPress(key); };
     MSF_Decode->onClick = [this] { MSF_Decode_Click(); };
+    MSF_Decode->onLeaveCell = [this] { MSF_Decode_LeaveCell(); };
 }
 
 std::array<std::pair<TwoToneOption, KitList*>, 4> frm_2tone::optionLists() const
@@ -349,10 +350,23 @@ void frm_2tone::MSF_Decode_Click()
     Cell_EditDecode();
 }
 
+void frm_2tone::MSF_Decode_LeaveCell()
+{
+    // The grid moves on only once the tones typed over the entry shown are
+    // in the image: a refusal keeps the cell, and the click raises nothing.
+    if (!commitOpenEdits()) {
+        MSF_Decode->keepCell();
+        return;
+    }
+    decodeEdit_.leave();
+}
+
 void frm_2tone::Cell_EditDecode()
 {
     // A tone typed over the entry shown is in the image before another
-    // entry takes the boxes: a refusal keeps the entry and the cell.
+    // entry takes the boxes (the grid's leave commits it, and so does this
+    // for a click on the current cell of another entry): a refusal keeps
+    // the entry and the cell.
     const int clicked = MSF_Decode->mouseRow();
     if (clicked >= 1 && clicked - 1 != DecEntry && !commitOpenEdits())
         return;

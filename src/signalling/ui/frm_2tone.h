@@ -125,10 +125,11 @@ private:
     void Text_Encode_KeyPress(int& key);
 
     // Decode grid and its list (decodeEdit_ takes Combo_Decode's choices and
-    // changes and the grid's leave of a cell). A click on another entry
-    // shows its tone set once the tones typed over the entry shown are in
-    // the image; a refusal keeps the entry and the cell.
+    // changes). A click on another entry shows its tone set once the tones
+    // typed over the entry shown are in the image; a refusal keeps the
+    // entry and the cell.
     void MSF_Decode_Click();
+    void MSF_Decode_LeaveCell();
     void Cell_EditDecode();
 
     // Tone boxes A..D (tone t = 0..3), each checked when left.

@@ -243,8 +243,8 @@ void frm_5tone::Form_Load()
     PlaceLinkPanel();
 
     // 4. A fresh transfer: timers off, not busy. Every edit of this window is
-    // in the image the moment it is made: nothing is left to commit before
-    // whatever sends or saves the image.
+    // in the image the moment it is made: its grids hold nothing to commit
+    // before whatever sends or saves the image.
     loadTransfer(FiveToneTransferParams([this] { FiveTone_Show(); }));
 
     // 5, 6.

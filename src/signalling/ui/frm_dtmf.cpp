@@ -454,14 +454,8 @@ int frm_dtmf::SetUpCodeBox(KitText* box, std::function<int()> row)
 {
     box->setFitText(kCodeDigits, DtmfDigitChars());
     box->onKeyPress = [this, box](int& key) { Code_KeyPress(box, key); };
-    const auto closeUp = [this, box, row] { Code_LostFocus(box, row()); };
-    return addCheckedBox(box, {.check =
-                                   [closeUp] {
-                                       closeUp();
-                                       return std::optional<Message>();
-                                   },
-                               .changed = [this, box, row] { Code_Change(box, row()); },
-                               .closedWithWindow = closeUp});
+    return addCheckedBox(box, CloseUpRule([this, box, row] { Code_LostFocus(box, row()); },
+                                          [this, box, row] { Code_Change(box, row()); }));
 }
 
 void frm_dtmf::Code_KeyPress(const KitText* box, int& key)
