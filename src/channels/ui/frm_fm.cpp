@@ -55,8 +55,6 @@ frm_FM::frm_FM()
     Text_Edit->setObjectName(QStringLiteral("Text_Edit"));
     addGrid(edit_);
 
-    Label_tr_count->setTextFormat(Qt::PlainText);
-
     auto* password = new QHBoxLayout;
     password->addWidget(Label_PassWord);
     password->addWidget(Text_PassWord);

@@ -48,6 +48,7 @@ EditorWindow::EditorWindow(EditorChrome chrome)
       chrome_(std::move(chrome))
 {
     ProgressBar1->setRange(0, kFullBar);
+    Label_tr_count->setTextFormat(Qt::PlainText);  // the transfer's own texts, never markup
     if (Text_PassWord != nullptr) {
         Label_PassWord->setBuddy(Text_PassWord);
         // The box the user sees is the password a transfer starts with.

@@ -185,7 +185,6 @@ frm_dtmf::frm_dtmf()
         label->setBuddy(box);
     Label_PID->setAlignment(Qt::AlignCenter);
     Label_SID->setAlignment(Qt::AlignCenter);
-    Label_tr_count->setTextFormat(Qt::PlainText);
 
     // Frame_Encode: the fifteen codes, and to their right the speeds over
     // the state frame.
