@@ -126,7 +126,6 @@ void TestFileDialogs::init()
     QVERIFY(main_ != nullptr);
     recorder_->takeTexts();  // the start-up's port error: no port in this test
     FileName.clear();
-    FileOpenPending = FileSavePending = SigOpenPending = SigSavePending = MenuOpenPending = MenuSavePending = 0;
 }
 
 void TestFileDialogs::cleanup()
@@ -194,14 +193,12 @@ void TestFileDialogs::openNameCheck()
     QFETCH(QString, message);
     const MemoryImage before = Edata;
     FileName = QStringLiteral("before");
-    FileOpenPending = kHandOverPending;
     auto* open = Windows::LoadFresh<Form_open_chann>();
     Confirm(open, box);
     QCOMPARE(recorder_->takeTexts(), QStringList{message});
     QCOMPARE(Windows::Find<Form_open_chann>(), open);
     QCOMPARE(open->Text1->text(), box);
     QCOMPARE(FileName, QStringLiteral("before"));
-    QCOMPARE(FileOpenPending, kHandOverPending);
     QVERIFY(Edata == before);
 }
 
@@ -231,18 +228,15 @@ void TestFileDialogs::saveThenOpenGivesBackEveryByte()
 {
     const MemoryImage saved = Pattern(1);
     Edata = saved;
-    FileSavePending = kHandOverPending;
     auto* save = Windows::LoadFresh<Form_save_chann>();
     Confirm(save, QStringLiteral("  my radio.dat "));
     QCOMPARE(recorder_->takeTexts(), QStringList{kSaved});
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
     const QString path = QDir(dir_->path()).filePath(QStringLiteral("my radio.dat"));
     QCOMPARE(FileName, path);
-    QCOMPARE(FileSavePending, 0);
     QVERIFY(QFileInfo::exists(path));
 
     Edata = Pattern(2);
-    FileOpenPending = kHandOverPending;
     main_->File_Open->trigger();
     auto* open = Windows::Find<Form_open_chann>();
     QVERIFY(open != nullptr);
@@ -252,7 +246,6 @@ void TestFileDialogs::saveThenOpenGivesBackEveryByte()
     QCOMPARE(Windows::Find<Form_open_chann>(), nullptr);
     QVERIFY(Edata == saved);
     QCOMPARE(FileName, path);
-    QCOMPARE(FileOpenPending, 0);
 }
 
 void TestFileDialogs::aLoadErrorLeavesTheImageAndShowsNoSuccess_data()
@@ -296,8 +289,6 @@ void TestFileDialogs::cancelTouchesNothing()
     const MemoryImage before = Pattern(5);
     Edata = before;
     FileName = QStringLiteral("kept");
-    FileOpenPending = kHandOverPending;
-    FileSavePending = kHandOverPending;
     auto* open = Windows::LoadFresh<Form_open_chann>();
     open->Text1->setText(QStringLiteral("x.dat"));
     open->Command_close->click();
@@ -307,8 +298,6 @@ void TestFileDialogs::cancelTouchesNothing()
     save->Command_close->click();
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
     QCOMPARE(FileName, QStringLiteral("kept"));
-    QCOMPARE(FileOpenPending, kHandOverPending);
-    QCOMPARE(FileSavePending, kHandOverPending);
     QVERIFY(Edata == before);
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
 }
@@ -399,25 +388,18 @@ void TestFileDialogs::handOver_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("flag");
     QTest::newRow("open .adj") << 0 << "table.ADJ"
-                               << "Open Adjust File"
-                               << "FileOpenPending";
+                               << "Open Adjust File";
     QTest::newRow("save .adj") << 1 << "table.adj"
-                               << "Save Adjust File"
-                               << "FileSavePending";
+                               << "Save Adjust File";
     QTest::newRow("open .sig") << 2 << "calls.sig"
-                               << "Open Signal File"
-                               << "SigOpenPending";
+                               << "Open Signal File";
     QTest::newRow("save .sig") << 3 << "calls.SIG"
-                               << "Save Signal File "
-                               << "SigSavePending";
-    QTest::newRow("open .menu sets its own flag") << 4 << "opts.menu"
-                                                  << "Open Optional File"
-                                                  << "MenuOpenPending";
-    QTest::newRow("save .menu sets its own flag") << 5 << "opts.MENU"
-                                                  << "Save Optional File "
-                                                  << "MenuSavePending";
+                               << "Save Signal File ";
+    QTest::newRow("open .menu") << 4 << "opts.menu"
+                                << "Open Optional File";
+    QTest::newRow("save .menu") << 5 << "opts.MENU"
+                                << "Save Optional File ";
 }
 
 namespace {
@@ -440,13 +422,6 @@ HandOverDialog* LoadHandOver(int dialog)
     }
 }
 
-QMap<QString, int> Flags()
-{
-    return {{"FileOpenPending", FileOpenPending}, {"FileSavePending", FileSavePending},
-            {"SigOpenPending", SigOpenPending},   {"SigSavePending", SigSavePending},
-            {"MenuOpenPending", MenuOpenPending}, {"MenuSavePending", MenuSavePending}};
-}
-
 }  // namespace
 
 void TestFileDialogs::handOver()
@@ -454,7 +429,6 @@ void TestFileDialogs::handOver()
     QFETCH(int, dialog);
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QString, flag);
     const MemoryImage before = Edata;
     HandOverDialog* handOver = LoadHandOver(dialog);
     QCOMPARE(handOver->kind(), WindowKind::TopLevel);
@@ -462,10 +436,7 @@ void TestFileDialogs::handOver()
     Confirm(handOver, name);
     QCOMPARE(recorder_->count(), 0);
     QCOMPARE(FileName, QDir(dir_->path()).filePath(name));
-    QMap<QString, int> expected{{"FileOpenPending", 0}, {"FileSavePending", 0}, {"SigOpenPending", 0},
-                                {"SigSavePending", 0},  {"MenuOpenPending", 0}, {"MenuSavePending", 0}};
-    expected[flag] = kHandOverPending;
-    QCOMPARE(Flags(), expected);
+    QVERIFY(!handOver->isLoaded());
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());  // no file is touched
     QVERIFY(Edata == before);
 }
@@ -511,8 +482,6 @@ void TestFileDialogs::handOverDialogsRefuseBadNames()
     QVERIFY(handOver->isLoaded());
     QCOMPARE(handOver->Text1->text(), name);
     QCOMPARE(FileName, QStringLiteral("kept"));
-    for (int value : Flags())
-        QCOMPARE(value, 0);
 }
 
 void TestFileDialogs::aLoadedHandOverDialogIsBroughtForward()
@@ -524,7 +493,6 @@ void TestFileDialogs::aLoadedHandOverDialogIsBroughtForward()
     QCOMPARE(again->Text1->text(), QStringLiteral("typed.adj"));
     again->Command_close->click();
     QCOMPARE(Windows::Find<Form_open_adj>(), nullptr);
-    QCOMPARE(FileOpenPending, 0);
 }
 
 namespace {
