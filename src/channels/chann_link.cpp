@@ -95,9 +95,9 @@ Message NotBytes(int line)
 
 }  // namespace ChannLinkText
 
-std::optional<Message> ChannWriteRefusal(const MemoryImage& image)
+std::optional<Message> ChannWriteRefusal(const MemoryImage& image, const BandLimits& bands)
 {
-    const int outside = FindOutOfBandChannel(image);
+    const int outside = FindOutOfBandChannel(image, bands);
     if (outside != kNoChannel)
         return LinkText::OutOfBand(outside);
     // A frame carries each value as one byte: a value that is none would go

@@ -70,9 +70,9 @@ int FirstRowNotBytes(const MemoryImage& image)
     return -1;
 }
 
-std::optional<Message> PrepareWholeWrite(MemoryImage& image)
+std::optional<Message> PrepareWholeWrite(MemoryImage& image, const BandLimits& bands)
 {
-    if (const int channel = FindOutOfBandChannel(image); channel != kNoChannel)
+    if (const int channel = FindOutOfBandChannel(image, bands); channel != kNoChannel)
         return LinkText::OutOfBand(channel);
     InitFiveToneTables(image);
     if (const int row = FirstRowNotBytes(image); row >= 0)

@@ -13,6 +13,7 @@
 // written. It is not retried: a silent radio ends, 5000 ms after the reply
 // time-out, in the failure message.
 
+#include "core/band_limits.h"
 #include "core/memory_image.h"
 #include "core/prompt.h"
 #include "link/transfer_engine.h"
@@ -32,7 +33,7 @@ TransferParams WholeWriteParams();
 //     frame could not carry it, and a masked byte is not what the user set).
 // Returns the message to show and nothing else to do, or nothing when the
 // write may start.
-std::optional<Message> PrepareWholeWrite(MemoryImage& image = Edata);
+std::optional<Message> PrepareWholeWrite(MemoryImage& image = Edata, const BandLimits& bands = CheckedBands);
 
 // The first image row of rows 0..783 holding a value outside 0..255, or -1.
 int FirstRowNotBytes(const MemoryImage& image);

@@ -2,8 +2,8 @@
 // virtual time. Most tests use the DTMF editor's parameters: start 0x2900,
 // 8 blocks read into image rows 656..687, 32 frames written.
 
+#include "core/band_limits.h"
 #include "core/memory_image.h"
-#include "core/model_bands.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
 #include "link/dtmf_transfer.h"
@@ -450,8 +450,8 @@ void TestTransferEngine::timeoutInMidReadRestartsFromTheLinkOpenFrame()
 void TestTransferEngine::identityIsShownAndStaysAfterAFailure()
 {
     radio_->addFault(Fault::Silent, ReplyKind::Block, 1, RadioSimulator::kForever);
-    BandVhfMin = 140;
-    BandUhfMax = 450;
+    CheckedBands.vhfMin = 140;
+    CheckedBands.uhfMax = 450;
     TransferEngine engine(DtmfTransferParams(), *image_);
     engine.startRead();
     QVERIFY(runToEnd(engine, kLongEnough));
@@ -460,8 +460,8 @@ void TestTransferEngine::identityIsShownAndStaysAfterAFailure()
     QCOMPARE(StatusBar1.text(8), QStringLiteral(" 136-- 174 MHZ"));
     QCOMPARE(StatusBar1.text(4), QStringLiteral("ABCDEF--GHIJKL--MNOP"));
     QCOMPARE(StatusBar1.text(6), QStringLiteral("12.34.5.6"));
-    QCOMPARE(BandVhfMin, 136.0);
-    QCOMPARE(BandUhfMax, 470.0);
+    QCOMPARE(CheckedBands.vhfMin, 136.0);
+    QCOMPARE(CheckedBands.uhfMax, 470.0);
 }
 
 void TestTransferEngine::simulatorFault_data()
