@@ -26,7 +26,8 @@ TransferParams WholeReadParams();
 TransferParams WholeWriteParams();
 
 // What the Write button does before its transfer starts, in this order:
-//   - a channel out of band: its message; the image is not touched;
+//   - a channel outside the band limits: its message; the image is not
+//     touched;
 //   - the five-tone tone tables are written into the image again (rows
 //     512..575 but the 16th row of each page);
 //   - a row to be sent holding a value outside 0..255: its message (the

@@ -164,7 +164,7 @@ void TestChannLink::read_alternates_main_and_name_blocks_and_keeps_fifty_of_each
     // The 51st block of each range is read, not kept.
     for (int row : {200, 255, 456, 511})
         QCOMPARE(RowHex(*image_, row), RowHex(before, row));
-    QCOMPARE(WritePhase, 0);
+    QVERIFY(engine.plan().steps.back().names);
 }
 
 void TestChannLink::write_sends_four_hundred_and_two_frames_main_and_name_in_turn()

@@ -264,7 +264,7 @@ void TestTransferEngine::dtmfReadSendsEightLoneAcksAndShowsBlocksThreeToNine()
     QCOMPARE(static_cast<int>((*image_)(688, 0)), kErased);
     QVERIFY(!engine.busy());
     QVERIFY(!ports_->isOpen(kPort));
-    QCOMPARE(static_cast<int>(AddrHi), 0x29);
+    QCOMPARE(engine.plan().steps.front().address, 0x2900);
     QCOMPARE(RxBlock.row(2).address, 0x2900);
     QCOMPARE(RxBlock.row(9).address, 0x2AC0);
 }
@@ -954,13 +954,12 @@ void TestTransferEngine::channelTransferAlternatesMainAndNameBlocks()
 {
     TransferParams p;
     p.readBlocks = 51;
-    p.writeFrames = 200;
-    p.firstReplyRow = 1;
-    p.secondRangeOffset = 0x1000;
-    p.kept = {{false, 1, 50, Area::Chann.firstRow()}, {true, 2, 50, Area::ChannName.firstRow()}};
+    p.writeFrames = 201;
+    p.namesOffset = 0x1000;
+    p.kept = {Area::Chann, Area::ChannName};
     p.writeRetries = 1;
     p.retryDelayMs = 1500;
-    p.writeLabelOffset = -1;
+    p.writeCount = WriteCount::OneBelow;
     p.readDoneFillsBar = false;
     p.readDoneLabelFirst = false;
     p.failure = FailureReport::MessagePanel;
@@ -991,7 +990,7 @@ void TestTransferEngine::channelTransferAlternatesMainAndNameBlocks()
     QCOMPARE(static_cast<int>((*image_)(456, 0)), kErased);
     QCOMPARE(engine.label(), QString());  // this test gave no read-done label
     QCOMPARE(engine.progressValue(), 100);
-    QCOMPARE(WritePhase, 0);
+    QVERIFY(engine.plan().steps.back().names);
 
     ports_->clearWrites(kPort);
     engine.startWrite();

@@ -581,10 +581,17 @@ void TestOptRules::transfer_parameters()
     QCOMPARE(p.writeStart, 0x0E00);
     QCOMPARE(p.readBlocks, 8);
     QCOMPARE(p.writeFrames, 32);
-    QCOMPARE(p.kept.size(), std::size_t{1});
-    QCOMPARE(p.kept.front().firstStoreRow, 2);
-    QCOMPARE(p.kept.front().blocks, 5);
-    QCOMPARE(p.kept.front().firstImageRow, 224);
+    // The first five replies, RxBlock rows 2..6, into image rows 224..243.
+    QList<int> keptReplyRows;
+    QList<int> keptImageRows;
+    for (const PlanStep& step : ReadPlan(p).steps) {
+        if (step.kept) {
+            keptReplyRows << step.row;
+            keptImageRows << RowOf(step.address);
+        }
+    }
+    QCOMPARE(keptReplyRows, (QList<int>{2, 3, 4, 5, 6}));
+    QCOMPARE(keptImageRows, (QList<int>{224, 228, 232, 236, 240}));
     QCOMPARE(p.readRetries, 3);
     QCOMPARE(p.writeRetries, 3);
     QCOMPARE(p.retryDelayMs, 3000);
