@@ -19,9 +19,10 @@ constexpr int kSerialAt = 33;
 constexpr int kSerialBytes = 16;
 constexpr int kTerminatorAt = 49;
 
+// The byte at i; -1 past the end (the callers look only inside).
 int At(const QByteArray& bytes, int i)
 {
-    return static_cast<std::uint8_t>(bytes.at(i));
+    return i >= 0 && i < bytes.size() ? static_cast<std::uint8_t>(bytes.constData()[i]) : -1;
 }
 
 constexpr int kBandBytes = 12;  // four limits of three digits

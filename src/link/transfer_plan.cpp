@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kBlockRows = kBlockBytes / kRowBytes;
 constexpr int kFullBar = 100;
-// Where the replies of a read go: block k of a range in row k + 2, as the
-// radio's Count runs; the whole-image read's extra first reply in row 1.
+// Where the replies of a read go (RxBlock, RxBlock2; the windows' unpackers
+// read them there): block k of a range in row k + 2; the whole-image read's
+// extra first reply in row 1.
 constexpr int kFirstBlockRow = 2;
 constexpr int kExtraFirstRow = 1;
 // The channel editor's channel blocks go one row lower: block k in row k + 1.
