@@ -28,8 +28,7 @@ TransferParams AdjTransferParams(std::function<void()> afterRead, const AdjTable
     TransferParams p;
     p.readStart = AdjLimitsBlockAddr;
     p.writeStart = AdjLimitsAddr;
-    p.firstReplyRow = kAdjReplyRow;
-    p.readBlocks = 1;   // the first reply ends the read
+    p.readBlocks = 1;   // the first reply ends the read; RxBlock row 2 holds it
     p.writeFrames = 1;  // the first acknowledgement ends the write
     p.writeData = [row = &table](int) {
         FrameData data{};

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "core/band_limits.h"
 #include "core/model_bands.h"
 #include "link/link_state.h"
 #include "link/startup_identification.h"
@@ -39,8 +40,5 @@ void ScanCommPorts(StartupIdentification& link)
 void SetStartupBandLimits()
 {
     ModelIndex = 0;
-    BandVhfMin = BandTable[0];
-    BandVhfMax = BandTable[11];
-    BandUhfMin = BandTable[22];
-    BandUhfMax = BandTable[33];
+    SetStartupBands();
 }

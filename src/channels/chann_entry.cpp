@@ -1,7 +1,6 @@
 #include "channels/chann_entry.h"
 
 #include "core/freq_codec.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 
 namespace {
@@ -44,21 +43,21 @@ QString PaddedWithZeros(QString text, int length)
 
 }  // namespace
 
-bool ChannFreqAccepted(double f)
+bool ChannFreqAccepted(double f, const BandLimits& bands)
 {
-    if (f < BandVhfMin || f >= BandUhfMax + kBandHeadroomMhz)
+    if (f < bands.vhfMin || f >= bands.uhfMax + kBandHeadroomMhz)
         return false;
-    return !(f >= BandVhfMax + kBandHeadroomMhz && f < BandUhfMin);
+    return !(f >= bands.vhfMax + kBandHeadroomMhz && f < bands.uhfMin);
 }
 
-bool ChannFreqTextAccepted(const QString& typed)
+bool ChannFreqTextAccepted(const QString& typed, const BandLimits& bands)
 {
-    return ChannFreqAccepted(NumericValue(typed)) && ChannFreqAccepted(RasterFreq(typed));
+    return ChannFreqAccepted(NumericValue(typed), bands) && ChannFreqAccepted(RasterFreq(typed), bands);
 }
 
-QString VhfLowLimitText()
+QString VhfLowLimitText(const BandLimits& bands)
 {
-    QString s = ShortestText(BandVhfMin);
+    QString s = ShortestText(bands.vhfMin);
     if (s.size() == 3)
         return PaddedWithZeros(s + QStringLiteral(".0"), kFreqChars);
     if (s.size() == 2)
@@ -109,11 +108,11 @@ Message NameTooLong()
 
 }  // namespace ChannEntryText
 
-EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
+EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
 {
     EntryOutcome out;
     out.editorText = typed;
-    if (!ChannFreqTextAccepted(typed)) {
+    if (!ChannFreqTextAccepted(typed, bands)) {
         if (Blank(typed)) {
             cells.setCell(r, ChannCol::RxFreq, QString());
             cells.setCell(r, ChannCol::TxFreq, QString());
@@ -122,7 +121,7 @@ EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, Memor
             return out;
         }
         out.message = ChannEntryText::RxOutOfRange();
-        out.editorText = VhfLowLimitText();
+        out.editorText = VhfLowLimitText(bands);
         cells.setCell(r, ChannCol::RxFreq, out.editorText);
         if (ChannEmpty(r, image)) {
             Chann_Default(cells, r, image);
@@ -149,7 +148,7 @@ EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, Memor
     return out;
 }
 
-EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
+EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
 {
     EntryOutcome out;
     out.editorText = typed;
@@ -159,7 +158,7 @@ EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, Memor
         return out;
     }
     const int m = ChannRecRow(r);
-    if (!ChannFreqTextAccepted(typed)) {
+    if (!ChannFreqTextAccepted(typed, bands)) {
         if (Blank(typed)) {
             // Receive-only: no TX frequency and no TX tone.
             cells.setCell(r, ChannCol::TxFreq, QString());
@@ -171,7 +170,7 @@ EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, Memor
             return out;
         }
         out.message = ChannEntryText::TxOutOfRange();
-        out.editorText = VhfLowLimitText();
+        out.editorText = VhfLowLimitText(bands);
         cells.setCell(r, ChannCol::TxFreq, out.editorText);
         cells.setCell(r, ChannCol::TxTone, QStringLiteral("OFF"));
         StoreFreq(out.editorText, r, ChannRec::TxFreq, image);
@@ -211,17 +210,17 @@ EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, Mem
     return out;
 }
 
-EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
+EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
 {
     EntryOutcome out;
     const QStringList before = EnterCells(cells, r);
     const double f = NumericValue(typed);
-    if (!ChannFreqAccepted(f) && !Blank(typed)) {
+    if (!ChannFreqAccepted(f, bands) && !Blank(typed)) {
         out.message = ChannEntryText::RxOutOfRange();
-        cells.setCell(r, ChannCol::RxFreq, VhfLowLimitText());
+        cells.setCell(r, ChannCol::RxFreq, VhfLowLimitText(bands));
         if (ChannEmpty(r, image))
             Chann_Default(cells, r, image);
-    } else if (!ChannFreqAccepted(f)) {
+    } else if (!ChannFreqAccepted(f, bands)) {
         cells.setCell(r, ChannCol::RxFreq, QString());
         cells.setCell(r, ChannCol::TxFreq, QString());
         // A blank RX deletes the channel; an empty row keeps its bytes.
@@ -239,16 +238,16 @@ EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, Memory
     return out;
 }
 
-EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image)
+EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
 {
     EntryOutcome out;
     const QStringList before = EnterCells(cells, r);
     const double f = NumericValue(typed);
     if (CellIsBlank(cells, r, ChannCol::RxFreq) && !Blank(typed)) {
         out.message = ChannEntryText::TxBeforeRx();
-    } else if (!ChannFreqAccepted(f) && !Blank(typed)) {
+    } else if (!ChannFreqAccepted(f, bands) && !Blank(typed)) {
         out.message = ChannEntryText::TxOutOfRange();
-        cells.setCell(r, ChannCol::TxFreq, VhfLowLimitText());
+        cells.setCell(r, ChannCol::TxFreq, VhfLowLimitText(bands));
         cells.setCell(r, ChannCol::TxTone, QStringLiteral("OFF"));
         ToneOff(r, image);
     } else if (Blank(typed)) {

@@ -7,26 +7,29 @@
 //
 // Each routine works on the cells and the image only and returns what the
 // window must do afterwards: the text its editor holds, whether the grid
-// takes the focus, and the message to show once every change is made.
+// takes the focus, and the message to show once every change is made. The
+// frequencies are checked against the band limits given (the editors':
+// CheckedBands).
 
 #include "channels/chann_grid.h"
+#include "core/band_limits.h"
 #include "core/prompt.h"
 
 #include <optional>
 
-// The band test of a typed frequency f (MHz) against the working band limits
-// (model_bands.h): each band reaches from its low limit up to, but not
-// including, its high limit plus one megahertz.
-bool ChannFreqAccepted(double f);
+// The band test of a typed frequency f (MHz) against the band limits: each
+// band reaches from its low limit up to, but not including, its high limit
+// plus one megahertz.
+bool ChannFreqAccepted(double f, const BandLimits& bands);
 // The band test of a typed text as a commit stores it: its value and the
 // value stored, snapped to the raster, both pass. "450.9999999" (stored as
 // 451.00000) is refused with a UHF high limit of 450.
-bool ChannFreqTextAccepted(const QString& typed);
+bool ChannFreqTextAccepted(const QString& typed, const BandLimits& bands);
 
 // The text that replaces every rejected frequency: the VHF low limit in its
 // shortest form, completed to five decimals when it is a whole number of two
 // or three digits ("140.00000"; 136.5 stays "136.5").
-QString VhfLowLimitText();
+QString VhfLowLimitText(const BandLimits& bands);
 
 // The text the Enter key leaves in a frequency cell for an accepted value f:
 // the typed text without its blanks, cut to 9 characters, with a point when
@@ -65,11 +68,13 @@ struct EntryOutcome {
 // replaced by the VHF low limit (an empty channel gets the new-channel
 // settings first); an accepted one starts a channel in a blank row and sets
 // both RX and TX.
-EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
+EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
+                            const BandLimits& bands = CheckedBands);
 // TX: refused while the RX cell is blank; a blank text makes the channel
 // receive-only; a rejected one is reported and replaced by the VHF low
 // limit with the TX tone off; an accepted one is stored.
-EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
+EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
+                            const BandLimits& bands = CheckedBands);
 // Name: reported when longer than six characters; a row without a channel
 // gets no name; the first six characters in capitals go into the name
 // record, digits and capital letters at their places, 0xFF elsewhere. A
@@ -80,5 +85,7 @@ EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, Mem
 // the cells (and, for a rejected or new entry, the record) so that the
 // commit of the move that follows stores the prepared editorText; prepared
 // tells whether that commit has anything to store beyond what was typed.
-EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
-EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata);
+EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
+                           const BandLimits& bands = CheckedBands);
+EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
+                           const BandLimits& bands = CheckedBands);

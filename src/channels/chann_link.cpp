@@ -43,22 +43,20 @@ void Comm_ShowName(CellTexts& cells, const StoredReply& reply, int row, int offs
 
 TransferParams ChannTransferParams(std::function<void()> afterRead)
 {
-    const int keptBlocks = ChannCount / kChannelsPerBlock;
     TransferParams p;
     p.readStart = Area::Chann.address;
     p.writeStart = Area::Chann.address;
-    // Int(ChannCount / 4 + 0.9) + 1: one block beyond the last channel is read
-    // and not kept.
+    // Blocks 0..Int(ChannCount / 4 + 0.9) of each range: one block beyond the
+    // last channel is read and not kept.
     p.readBlocks = static_cast<int>(IntFloor(ChannCount / 4.0 + 0.9)) + 1;
     // Lines 0..ChannCount: the line after the last channel goes out as the
     // image holds it.
-    p.writeFrames = ChannCount;
-    p.firstReplyRow = 1;
-    p.secondRangeOffset = kChannNameOffset;
-    p.kept = {{false, 1, keptBlocks, Area::Chann.firstRow()}, {true, 2, keptBlocks, Area::ChannName.firstRow()}};
+    p.writeFrames = ChannCount + 1;
+    p.namesOffset = kChannNameOffset;
+    p.kept = {{Area::Chann.address, ChannCount}, {Area::ChannName.address, ChannCount}};
     p.writeRetries = kChannWriteRetries;
     p.retryDelayMs = kChannRetryDelayMs;
-    p.writeLabelOffset = -1;
+    p.writeCount = WriteCount::OneBelow;
     p.writeLabel = ChannLinkText::WritingChannel;
     p.afterRead = std::move(afterRead);
     p.readDoneFillsBar = false;
@@ -95,9 +93,9 @@ Message NotBytes(int line)
 
 }  // namespace ChannLinkText
 
-std::optional<Message> ChannWriteRefusal(const MemoryImage& image)
+std::optional<Message> ChannWriteRefusal(const MemoryImage& image, const BandLimits& bands)
 {
-    const int outside = FindOutOfBandChannel(image);
+    const int outside = FindOutOfBandChannel(image, bands);
     if (outside != kNoChannel)
         return LinkText::OutOfBand(outside);
     // A frame carries each value as one byte: a value that is none would go

@@ -6,6 +6,7 @@
 // opens, and the name column filled from the received name blocks.
 
 #include "channels/chann_grid.h"
+#include "core/band_limits.h"
 #include "link/reply_store.h"
 #include "link/transfer_engine.h"
 
@@ -29,9 +30,9 @@ Message NotBytes(int line);
 }  // namespace ChannLinkText
 
 // Why a write must not start, checked before the port opens: the first
-// channel outside the working band limits, then the first line (0..200, a
-// main and a name row) holding a value outside 0..255. None: the write may go.
-std::optional<Message> ChannWriteRefusal(const MemoryImage& image = Edata);
+// channel outside the band limits, then the first line (0..200, a main and
+// a name row) holding a value outside 0..255. None: the write may go.
+std::optional<Message> ChannWriteRefusal(const MemoryImage& image = Edata, const BandLimits& bands = CheckedBands);
 
 // The name a received name record shows, from the six bytes of the record at
 // `offset` (0, 16, 32, 48) in a stored reply, taken at their fixed places

@@ -21,7 +21,7 @@ TransferParams FmTransferParams(int baseHi, std::function<void()> afterRead)
     p.writeFrames = Area::FmPage.rows;
     // FM_FromBlock: the four replies, each one's 64 data bytes as they were
     // framed, into the 16 preset rows.
-    p.kept = {{false, 2, kFmReadBlocks, RowOf(start)}};
+    p.kept = {{start, Area::FmPage.rows}};
     p.afterRead = std::move(afterRead);
     p.readDoneLabel = FmLinkText::ReadDoneLabel;
     p.readDoneMessage = LinkText::ReadDoneData();

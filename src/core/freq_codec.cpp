@@ -1,6 +1,5 @@
 #include "core/freq_codec.h"
 
-#include "core/model_bands.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -70,10 +69,10 @@ std::optional<std::array<int, 8>> DigitsOfUnits(long long units)
     return digits;
 }
 
-bool OutOfBand(double mhz)
+bool OutOfBand(double mhz, const BandLimits& bands)
 {
     const double g = IntFloor(mhz);
-    return g < BandVhfMin || (BandVhfMax < g && g < BandUhfMin) || g > BandUhfMax;
+    return g < bands.vhfMin || (bands.vhfMax < g && g < bands.uhfMin) || g > bands.uhfMax;
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ bool NoFrequency(const MemoryImage& image, int row, int col)
     return true;
 }
 
-int FindOutOfBandChannel(const MemoryImage& image)
+int FindOutOfBandChannel(const MemoryImage& image, const BandLimits& bands)
 {
     for (int channel = 0; channel < Area::Chann.rows; ++channel) {
         for (int col : {0, 4}) {
@@ -159,7 +158,7 @@ int FindOutOfBandChannel(const MemoryImage& image)
                 continue;
             const QString text = BCDToFreq(image(channel, col), image(channel, col + 1), image(channel, col + 2),
                                            image(channel, col + 3));
-            if (OutOfBand(NumericValue(text)))
+            if (OutOfBand(NumericValue(text), bands))
                 return channel;
         }
     }

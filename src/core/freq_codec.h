@@ -10,6 +10,7 @@
 // byte, least significant byte first, the more significant digit in the high
 // nibble: 145.01250 MHz is 50 12 50 14. Four 0xFF bytes mean no frequency.
 
+#include "core/band_limits.h"
 #include "core/memory_image.h"
 
 #include <QString>
@@ -48,9 +49,9 @@ QString BCDToFreq(int b0, int b1, int b2, int b3);
 // True when the four bytes at image(row, col..col+3) are all 0xFF.
 bool NoFrequency(const MemoryImage& image, int row, int col);
 
-// The first channel 0..199 whose receive or transmit frequency lies outside
-// the working band limits (tested in whole MHz), or kNoChannel.
-int FindOutOfBandChannel(const MemoryImage& image = Edata);
+// The first channel 0..199 of the image whose receive or transmit frequency
+// lies outside the band limits (tested in whole MHz), or kNoChannel.
+int FindOutOfBandChannel(const MemoryImage& image, const BandLimits& bands);
 
 // Writes a frequency in MHz, rounded to 10 Hz, as eight digit bytes (100 MHz
 // digit first, down to the 10 Hz digit) into image row 768 + preset, bytes

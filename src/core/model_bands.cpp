@@ -1,19 +1,12 @@
 #include "core/model_bands.h"
 
+#include "core/band_limits.h"
+
 #include <cmath>
 
 QStringList ModelNames;
 std::array<std::int16_t, 44> BandTable{};
 int ModelIndex = 0;
-
-double BandVhfMin = 0;
-double BandVhfMax = 0;
-double BandUhfMin = 0;
-double BandUhfMax = 0;
-double VhfMin = 0;
-double VhfMax = 0;
-double UhfMin = 0;
-double UhfMax = 0;
 
 namespace {
 
@@ -45,6 +38,5 @@ void InitModelBands()
     SetBandRow(5, 100, 700.9875, 0, 0);
     SetBandRow(6, 66, 88.9875, 0, 0);
 
-    BandVhfMin = BandTableCell(ModelIndex, 0);
-    BandVhfMax = BandTableCell(ModelIndex, 1);
+    SetModelVhfBand(ModelIndex);
 }

@@ -19,7 +19,7 @@ TransferParams DtmfTransferParams(std::function<void()> afterRead)
     p.writeStart = Area::Dtmf.address;
     p.readBlocks = kDtmfReadBlocks;
     p.writeFrames = Area::Dtmf.rows;
-    p.kept = {Dtmf_FromBlocks};
+    p.kept = {Area::Dtmf};
     p.afterRead = std::move(afterRead);
     p.readDoneLabel = DtmfText::ReadDoneLabel;
     p.readDoneMessage = LinkText::ReadDoneData();

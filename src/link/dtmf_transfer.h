@@ -3,20 +3,16 @@
 // engine: start 0x2900 (EncBaseHi 0x29), 8 blocks of 64 bytes read into
 // RxBlock rows 2..9 and from there into image rows 656..687, 32 frames
 // written from those rows; 3 retries 3000 ms apart, the short port-error
-// text, and the editor's completion texts. The editor's window is built
-// later; until then the tests and the benchmark drive the engine with these
-// parameters.
+// text, and the editor's completion texts. Used by the DTMF window
+// (signalling/ui/frm_dtmf), the link tests and the benchmark.
 
 #include "link/transfer_engine.h"
 
 #include <functional>
 
-// The 64-byte blocks of a DTMF read: the whole area.
+// The 64-byte blocks of a DTMF read: the whole area, all of them kept
+// (Dtmf_FromBlocks: the eight replies into image rows 656..687).
 inline constexpr int kDtmfReadBlocks = Area::Dtmf.rows * kRowBytes / kBlockBytes;  // 8
-
-// Dtmf_FromBlocks: the eight stored replies, RxBlock rows 2..9 (the block at
-// 0x2900 + 64 * (row - 2)), into image rows 656..687.
-inline constexpr KeptBlocks Dtmf_FromBlocks{false, 2, kDtmfReadBlocks, Area::Dtmf.firstRow()};
 
 namespace DtmfText {
 // Label_tr_count after a read ("... in gear. "), set before the message
@@ -28,6 +24,5 @@ extern const BiText WriteDoneLabel;
 }  // namespace DtmfText
 
 // The engine's parameters for the DTMF window; afterRead is the window's
-// redraw (Dtmf_Show), run once Dtmf_FromBlocks has put the blocks into the
-// image.
+// redraw (Dtmf_Show), run once the blocks are in the image.
 TransferParams DtmfTransferParams(std::function<void()> afterRead = {});

@@ -9,9 +9,10 @@ char Byte(int value)
     return static_cast<char>(static_cast<std::uint8_t>(value & 0xFF));
 }
 
+// The byte at i; -1 past the end (the callers look only inside).
 int At(const QByteArray& bytes, int i)
 {
-    return static_cast<std::uint8_t>(bytes.at(i));
+    return i >= 0 && i < bytes.size() ? static_cast<std::uint8_t>(bytes.constData()[i]) : -1;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "link/identity.h"
 
+#include "core/band_limits.h"
 #include "core/latin1.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
@@ -19,9 +19,10 @@ constexpr int kSerialAt = 33;
 constexpr int kSerialBytes = 16;
 constexpr int kTerminatorAt = 49;
 
+// The byte at i; -1 past the end (the callers look only inside).
 int At(const QByteArray& bytes, int i)
 {
-    return static_cast<std::uint8_t>(bytes.at(i));
+    return i >= 0 && i < bytes.size() ? static_cast<std::uint8_t>(bytes.constData()[i]) : -1;
 }
 
 constexpr int kBandBytes = 12;  // four limits of three digits
@@ -98,19 +99,12 @@ void ShowIdentity(const QByteArray& reply)
     if (reply.size() < kIdentReplyBytes)
         return;
     const RadioIdentity id = ParseIdentity(reply);
-    if (id.bandsValid) {
-        VhfMin = id.vhfMin;
-        VhfMax = id.vhfMax;
-        UhfMin = id.uhfMin;
-        UhfMax = id.uhfMax;
-        BandVhfMin = VhfMin;
-        BandVhfMax = VhfMax;
-        BandUhfMin = UhfMin;
-        BandUhfMax = UhfMax;
-    }
+    if (id.bandsValid)
+        SetIdentifiedBands({static_cast<double>(id.vhfMin), static_cast<double>(id.vhfMax),
+                            static_cast<double>(id.uhfMin), static_cast<double>(id.uhfMax)});
     // The limits the editors check against from now on.
-    StatusBar1.setText(IdentPanel::Vhf, BandPanelText(BandVhfMin, BandVhfMax));
-    StatusBar1.setText(IdentPanel::Uhf, BandPanelText(BandUhfMin, BandUhfMax));
+    StatusBar1.setText(IdentPanel::Vhf, BandPanelText(CheckedBands.vhfMin, CheckedBands.vhfMax));
+    StatusBar1.setText(IdentPanel::Uhf, BandPanelText(CheckedBands.uhfMin, CheckedBands.uhfMax));
     StatusBar1.setText(IdentPanel::Model, id.model);
     StatusBar1.setText(IdentPanel::Serial, SerialPanelText(id.serial));
     StatusBar1.setText(IdentPanel::Version, VersionPanelText(id.version));

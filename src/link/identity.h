@@ -53,9 +53,9 @@ QString SerialPanelText(const QString& serial);
 // "12.34.5.6"
 QString VersionPanelText(const QString& version);
 
-// What every identifying window shows of an accepted reply: VhfMin..UhfMax
-// and the working limits BandVhfMin..BandUhfMax take the reply's band limits
-// when its twelve band bytes are all digits, and stay as they were
-// otherwise; panels 8 and 10 show the working limits then in force; panels
-// 2, 4 and 6 the model, serial and version.
+// What every identifying window shows of an accepted reply: RadioBands and
+// CheckedBands take the reply's band limits when its twelve band bytes are
+// all digits (SetIdentifiedBands), and stay as they were otherwise; panels 8
+// and 10 show CheckedBands then in force; panels 2, 4 and 6 the model,
+// serial and version.
 void ShowIdentity(const QByteArray& reply);

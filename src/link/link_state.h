@@ -23,10 +23,6 @@ extern std::array<std::uint8_t, 8> LinkOpenFrame;
 // Builds LinkOpenFrame byte by byte (start-up).
 void BuildLinkOpenFrame();
 
-// The start address of the block transfer in progress, high and low byte.
-extern std::uint8_t AddrHi;
-extern std::uint8_t AddrLo;
-
 // The radio's password block as read by the last password stage: bytes 0..5
 // password 1, 6..11 password 2 (blank padded), 12..15 unused by the checks.
 inline constexpr int kPassBlockBytes = 16;
@@ -35,11 +31,6 @@ extern std::array<std::uint8_t, kPassBlockBytes> PassBlock;
 // A read/write password: six character codes, blank padded. Each transfer
 // checks the one its window's box showed as it started (transfer_engine.h).
 inline constexpr int kPasswordLength = 6;
-
-// 0 or -1: the channel editor's transfer alternates between its channel
-// blocks (0) and its name blocks (-1). Every transfer resets it to 0 when it
-// starts and when its password is accepted.
-extern int WritePhase;
 
 // The replies of the last completed read: RxBlock holds the blocks of the
 // range, RxBlock2 the channel editor's name blocks. A read fills them when it

@@ -64,8 +64,6 @@ void StartupIdentification::StartIdentify()
     port().discardInput();
     RxBuf.clear();
     Frame = LinkOpenBytes();
-    AddrHi = 0;
-    AddrLo = 0;
     Writing = 0;
     Reading = -1;
     StartSending();

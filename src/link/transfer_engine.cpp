@@ -1,6 +1,5 @@
 #include "link/transfer_engine.h"
 
-#include "core/numbers.h"
 #include "core/shown_rows.h"
 #include "core/status_panels.h"
 #include "link/identity.h"
@@ -16,13 +15,6 @@ namespace {
 constexpr int kRxBufBytes = 2001;
 constexpr int kFullBar = 100;
 constexpr int kFailurePanel = 2;
-
-int Percent(int n, int of)
-{
-    if (of <= 0)
-        return 0;
-    return static_cast<int>(IntFloor(static_cast<double>(n) / of * 100));
-}
 
 }  // namespace
 
@@ -71,8 +63,7 @@ void TransferEngine::startTransfer(Direction direction, const QString& password)
     passTyped_ = PasswordCodesOf(password);
     // The window has committed its open edits, made its checks and its own
     // rewrites by now: what it checked is what goes out.
-    if (direction == Direction::Write)
-        copyWriteRange();
+    plan_ = direction == Direction::Write ? WritePlan(params_, image_) : ReadPlan(params_);
     // A start during a read's retry delay, or during the delay before its
     // failure is reported, replaces the pending step (a write's delays are
     // busy).
@@ -81,7 +72,6 @@ void TransferEngine::startTransfer(Direction direction, const QString& password)
     retriesLeft_ = direction == Direction::Read ? params_.readRetries : params_.writeRetries;
     if (!Comm_Start(direction))
         return;
-    WritePhase = 0;
     setProgress(true, 0);
     setLabel(LinkText::Connecting.text());
 }
@@ -96,15 +86,11 @@ bool TransferEngine::Comm_Start(Direction direction)
     ++attempt_;
     direction_ = direction;
     stage_ = Stage::Identify;
-    secondPhase_ = false;
-    count_ = 0;
-    const int start = direction == Direction::Read ? params_.readStart : params_.writeStart;
-    AddrHi = static_cast<std::uint8_t>(start >> 8);
-    AddrLo = static_cast<std::uint8_t>(start & 0xFF);
+    step_ = 0;
     writing_ = direction == Direction::Write;
     reading_ = direction == Direction::Read;
     replies_.clear();
-    secondReplies_.clear();
+    nameReplies_.clear();
     port().discardInput();
     rxBuf_.clear();
     Comm_StartSend(LinkOpenBytes());
@@ -233,7 +219,6 @@ void TransferEngine::identifyReceived()
     if (params_.identPauseMs > 0)
         SystemClock().pause(params_.identPauseMs);
     stage_ = Stage::Password;
-    count_ = 0;
     // The reply time-out keeps running; the next frame re-arms it. Here and
     // after every reply the next frame is handed to the sender before the
     // display is updated, so that its 15 ms run from the reply.
@@ -246,8 +231,10 @@ void TransferEngine::passwordReceived()
     const int at = LocateReadReply(rxBuf_, PassBlockAddr, kPassBlockBytes);
     if (at < 0)
         return;
+    // LocateReadReply found the whole block there.
+    const char* block = rxBuf_.constData() + at;
     for (int j = 0; j < kPassBlockBytes; ++j)
-        PassBlock[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rxBuf_.at(at + j));
+        PassBlock[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(block[j]);
     rxBuf_.clear();
     if (params_.ackPasswordAlone) {
         if (!sendAck())
@@ -271,147 +258,73 @@ void TransferEngine::passwordReceived()
 void TransferEngine::beginData(bool withAck)
 {
     stage_ = Stage::Data;
-    secondPhase_ = false;
-    WritePhase = 0;
-    if (direction_ == Direction::Read) {
-        count_ = params_.firstReplyRow;
-        requestBlock(ReadBlockAddress(params_.readStart, 0), withAck);
+    step_ = 0;
+    if (plan_.steps.empty()) {
+        // Nothing to read or write: done once the radio has let it in.
+        if (direction_ == Direction::Read)
+            readDone();
+        else
+            writeDone();
         return;
     }
-    count_ = 0;
-    sendWriteFrame(WriteFrameAddress(params_.writeStart, 0), withAck);
-    if (params_.secondRangeOffset == 0)
-        count_ = 1;
-    if (params_.writeFillsBarAtFirstFrame)
-        setProgress(true, kFullBar);
+    sendStep(withAck);
+    showStepProgress();
 }
 
-void TransferEngine::requestBlock(int address, bool withAck)
+void TransferEngine::sendStep(bool withAck)
 {
-    requestAddress_ = address;
-    Comm_StartSend(ReadRequest(address, kBlockBytes, withAck));
+    const PlanStep& step = plan_.steps[step_];
+    Comm_StartSend(direction_ == Direction::Read ? ReadRequest(step.address, kBlockBytes, withAck)
+                                                 : WriteFrame(step.address, step.data, withAck));
 }
 
-FrameData TransferEngine::frameDataNow(int address) const
+void TransferEngine::showStepProgress()
 {
-    if (params_.writeData)
-        return params_.writeData(address);
-    FrameData data;
-    const int row = RowOf(address);
-    for (int c = 0; c < kWriteBytes; ++c)
-        data[static_cast<std::size_t>(c)] =
-            static_cast<std::uint8_t>(row < kImageRows ? image_(row, c) & 0xFF : kErased);
-    return data;
-}
-
-void TransferEngine::copyWriteRange()
-{
-    writeCopy_.clear();
-    const bool twoRanges = params_.secondRangeOffset != 0;
-    // The channel editor's lines 0..writeFrames hold two frames each; the
-    // first frame goes out in any case.
-    const int lines = std::max(1, twoRanges ? params_.writeFrames + 1 : params_.writeFrames);
-    for (int k = 0; k < lines; ++k) {
-        const int address = WriteFrameAddress(params_.writeStart, k);
-        writeCopy_[address] = frameDataNow(address);
-        if (twoRanges) {
-            const int second = WriteFrameAddress(params_.writeStart + params_.secondRangeOffset, k);
-            writeCopy_[second] = frameDataNow(second);
-        }
-    }
-}
-
-void TransferEngine::sendWriteFrame(int address, bool withAck)
-{
-    Comm_StartSend(WriteFrame(address, writeCopy_.at(address), withAck));
+    const PlanStep& step = plan_.steps[step_];
+    if (step.bar)
+        setProgress(true, *step.bar);
+    if (step.number)
+        setLabel(plan_.label(*step.number).text());
 }
 
 void TransferEngine::readReplyReceived()
 {
-    const int at = LocateReadReply(rxBuf_, requestAddress_, kBlockBytes);
+    const PlanStep& asked = plan_.steps[step_];
+    const int at = LocateReadReply(rxBuf_, asked.address, kBlockBytes);
     if (at < 0)
         return;
     Timer2->stop();
     StoredReply reply;
     reply.raw = rxBuf_.left(at + kBlockBytes);
     reply.dataStart = at;
-    reply.address = requestAddress_;
+    reply.address = asked.address;
     rxBuf_.clear();
-    (secondPhase_ ? secondReplies_ : replies_).set(count_, reply);
+    (asked.names ? nameReplies_ : replies_).set(asked.row, reply);
 
-    // The reply's 0x06 goes out at once, right after the next request is
-    // handed to the sender.
-    const bool twoRanges = params_.secondRangeOffset != 0;
-    if (twoRanges && !secondPhase_) {
-        requestBlock(ReadBlockAddress(params_.readStart + params_.secondRangeOffset, count_ - 1), false);
-        if (!sendAck())
-            return;
-        ++count_;
-        secondPhase_ = true;
-        WritePhase = -1;
-        showReadProgress(count_);
-        return;
-    }
-    if (twoRanges) {
-        secondPhase_ = false;
-        WritePhase = 0;
-    }
-    if (count_ > params_.readBlocks) {
+    if (lastStep()) {
         if (sendAck())
             readDone();
         return;
     }
-    requestBlock(ReadBlockAddress(params_.readStart, count_ - 1), false);
+    // The reply's 0x06 goes out at once, right after the next request is
+    // handed to the sender.
+    ++step_;
+    sendStep(false);
     if (!sendAck())
         return;
-    if (!twoRanges)
-        ++count_;
-    showReadProgress(count_);
+    showStepProgress();
 }
 
 void TransferEngine::writeAckReceived()
 {
     Timer2->stop();
-    const bool twoRanges = params_.secondRangeOffset != 0;
-    if (twoRanges && !secondPhase_) {
-        sendWriteFrame(WriteFrameAddress(params_.writeStart + params_.secondRangeOffset, count_), true);
-        ++count_;
-        secondPhase_ = true;
-        WritePhase = -1;
-        return;
-    }
-    if (twoRanges) {
-        secondPhase_ = false;
-        WritePhase = 0;
-        if (count_ > params_.writeFrames) {
-            writeDone();
-            return;
-        }
-        sendWriteFrame(WriteFrameAddress(params_.writeStart, count_), true);
-        showWriteProgress(count_);
-        return;
-    }
-    if (count_ >= params_.writeFrames) {
+    if (lastStep()) {
         writeDone();
         return;
     }
-    sendWriteFrame(WriteFrameAddress(params_.writeStart, count_), true);
-    showWriteProgress(count_);
-    ++count_;
-}
-
-void TransferEngine::showReadProgress(int count)
-{
-    const int n = count + params_.readLabelOffset;
-    setProgress(true, Percent(n, params_.readBlocks + 1));
-    setLabel(LinkText::ReadingBlock(n).text());
-}
-
-void TransferEngine::showWriteProgress(int count)
-{
-    setProgress(true, Percent(count, params_.writeFrames));
-    const int n = count + params_.writeLabelOffset;
-    setLabel((params_.writeLabel ? params_.writeLabel(n) : LinkText::WritingBlock(n)).text());
+    ++step_;
+    sendStep(true);
+    showStepProgress();
 }
 
 void TransferEngine::readDone()
@@ -419,24 +332,21 @@ void TransferEngine::readDone()
     endTransfer();
     const unsigned attempt = attempt_;
     RxBlock = replies_;
-    RxBlock2 = secondReplies_;
+    RxBlock2 = nameReplies_;
     const std::weak_ptr<int> alive = life_;
     {
         // The window's own display routine paints the rows first; every
         // other window that shows any of them paints as the replacement ends.
-        std::vector<AreaSpan> replaced;
-        for (const KeptBlocks& kept : params_.kept)
-            replaced.push_back({kept.firstImageRow * kRowBytes, kept.blocks * (kBlockBytes / kRowBytes)});
-        const RowsReplacement replacing(replaced, image_);
-        for (const KeptBlocks& kept : params_.kept) {
-            const ReplyStore& store = kept.secondRange ? secondReplies_ : replies_;
-            for (int b = 0; b < kept.blocks; ++b) {
-                const QByteArray data = store.row(kept.firstStoreRow + b).data();
-                for (int i = 0; i < std::min<int>(static_cast<int>(data.size()), kBlockBytes); ++i) {
-                    const int row = kept.firstImageRow + b * (kBlockBytes / kRowBytes) + i / kRowBytes;
-                    if (row >= 0 && row < kImageRows)
-                        image_(row, i % kRowBytes) = static_cast<std::uint8_t>(data.at(i));
-                }
+        const RowsReplacement replacing(plan_.kept, image_);
+        for (const PlanStep& step : plan_.steps) {
+            if (!step.kept)
+                continue;
+            const QByteArray data = (step.names ? nameReplies_ : replies_).row(step.row).data();
+            const int bytes = std::min<int>(static_cast<int>(data.size()), kBlockBytes);
+            for (int i = 0; i < bytes; ++i) {
+                const int row = RowOf(step.address) + i / kRowBytes;
+                if (row >= 0 && row < kImageRows)
+                    image_(row, i % kRowBytes) = static_cast<std::uint8_t>(data.constData()[i]);
             }
         }
         if (params_.afterRead)

@@ -6,15 +6,18 @@
 // A transfer: open the window's port, send the link-open frame, accept the
 // identification reply (status bar and band limits), acknowledge, read the
 // password block and check the password the transfer started with against
-// it, then read 64-byte blocks or write 16-byte frames over the range, close
-// the port and report. A silent radio costs a reply time-out and a delayed
-// restart from the link-open frame, as many times as the window's retry
-// count allows. A completed read replaces its rows of the image as one
-// replacement (core/shown_rows.h): the window's display routine paints them,
-// and so does every other window that shows any of them. A write sends its
-// range as it stood when the write started (a copy taken then, which every
-// retry sends again): a file, a Default or an edit meanwhile changes the
-// image, not what the write sends, and its success is true of what went out.
+// it, then walk the transfer's plan (link/transfer_plan.h): one block
+// request or write frame a step, each after the answer to the one before,
+// close the port and report. The plan is made once, as the transfer
+// starts; a silent radio costs a reply time-out and a delayed restart from
+// the link-open frame, as many times as the window's retry count allows,
+// and every restart walks the same plan from its first step. A completed
+// read replaces its rows of the image as one replacement
+// (core/shown_rows.h): the window's display routine paints them, and so
+// does every other window that shows any of them. A write sends its range
+// as it stood when the write started (its plan carries the bytes): a file,
+// a Default or an edit meanwhile changes the image, not what the write
+// sends, and its success is true of what went out.
 //
 // Replies are framed strictly: the input is discarded right before each
 // frame goes out, nothing that arrives before it is out counts, and a reply
@@ -38,109 +41,20 @@
 //   - the Close button calls closePort(); destroying the engine (window
 //     unload) ends a running transfer.
 
-#include "core/language.h"
 #include "core/memory_image.h"
 #include "core/prompt.h"
 #include "core/timer.h"
-#include "link/frames.h"
 #include "link/link_controls.h"
 #include "link/link_state.h"
 #include "link/link_texts.h"
-#include "link/link_timing.h"
 #include "link/reply_store.h"
+#include "link/transfer_params.h"
+#include "link/transfer_plan.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <vector>
-
-// Block replies a completed read moves into the image.
-struct KeptBlocks {
-    bool secondRange = false;  // from the second range's replies (RxBlock2)
-    int firstStoreRow = 2;     // reply store row of the first block kept
-    int blocks = 0;            // number of 64-byte blocks kept
-    int firstImageRow = 0;     // image row of the first block's first 16 bytes
-};
-
-// How a window reports that the radio did not answer after its last retry.
-enum class FailureReport {
-    MessageBarLabel,         // the message, then the bar at 0 and the label "Communication fault."
-    MessagePanel,            // the message, then status panel 2 "Communication fault."; bar and label kept
-    ClearedBarMessageLabel,  // bar hidden at 0 and label emptied, the message, then the label "Communication fault."
-    PanelOnly,               // status panel 2 "Communication fault." only, no message
-    MessageBarLabelPanel,    // as MessageBarLabel, then status panel 2 "Communication fault." too
-};
-
-struct TransferParams {
-    // --- the range -------------------------------------------------------
-    int readStart = 0;    // radio address of read block 0 (AddrHi, AddrLo of a read)
-    int writeStart = 0;   // radio address of write frame 0 (AddrHi, AddrLo of a write)
-    int readBlocks = 0;   // LastReadBlock: the read ends after the reply stored in row readBlocks + 1
-    int writeFrames = 0;  // WriteBlocks: frames 0..writeFrames-1 carry image rows writeStart/16 + k
-    // Reply store row of the first block's reply; each reply stored in row r
-    // is followed by the request for block r - 1. 2 for the editors (block k
-    // in row k + 2); 1 for the whole-image read (block 0 is asked for twice)
-    // and the channel editor.
-    int firstReplyRow = 2;
-    // The channel editor's two ranges: when nonzero, every block read (and
-    // every line written) is followed by the one this far above it; their
-    // replies go to the second store (RxBlock2, block k in row k + 2), and a
-    // write sends lines 0..writeFrames (writeFrames + 1 lines of two frames).
-    int secondRangeOffset = 0;
-    // The blocks a completed read moves into the image, before afterRead.
-    std::vector<KeptBlocks> kept;
-    // The 16 data bytes of the write frame for a radio address; empty: the
-    // image row of that address. Asked for every frame as the write starts.
-    std::function<FrameData(int address)> writeData;
-
-    // --- the handshake ---------------------------------------------------
-    // False: no password stage; the first data frame follows the accepted
-    // identification at once and carries its 0x06 (alignment editor).
-    bool passwordStage = true;
-    // False: no lone 0x06 and no pause after the password reply; the first
-    // data frame carries the 0x06 (whole-image read).
-    bool ackPasswordAlone = true;
-    int identPauseMs = kPauseOf40000StepsMs;
-    int passwordPauseMs = kPauseOf4000StepsMs;
-
-    // --- retry -------------------------------------------------------------
-    int readRetries = kEditorRetries;  // restarts after a time-out (RetriesLeft)
-    int writeRetries = kEditorRetries;
-    int retryDelayMs = kEditorRetryDelayMs;
-
-    // --- progress ----------------------------------------------------------
-    // Added to the number a read shows (the bar uses it too): -1 shows the
-    // block counter before its increase (whole-image read).
-    int readLabelOffset = 0;
-    // Added to the number in the write label only: -1 in the two-tone,
-    // five-tone and channel editors.
-    int writeLabelOffset = 0;
-    // The write progress text for a number; empty: LinkText::WritingBlock.
-    std::function<BiText(int n)> writeLabel;
-    // The bar goes to 100 as the first write frame is handed to the sender
-    // (alignment editor).
-    bool writeFillsBarAtFirstFrame = false;
-
-    // --- completion --------------------------------------------------------
-    // The window's display routine, run after the kept blocks are in the
-    // image (the port is closed and the busy flags are clear by then).
-    std::function<void()> afterRead;
-    // Editors: the bar at 100, the label, then the message. Otherwise (the
-    // whole-image read, the channel editor) the message, then the label.
-    bool readDoneFillsBar = true;
-    bool readDoneLabelFirst = true;
-    BiText readDoneLabel;
-    Message readDoneMessage;
-    // Every write: the message, then the label.
-    Message writeDoneMessage;
-    BiText writeDoneLabel;
-
-    // --- failure -----------------------------------------------------------
-    PortErrorVariant portError = PortErrorVariant::Short;
-    FailureReport failure = FailureReport::MessageBarLabel;
-};
 
 enum class TransferEnd {
     ReadDone,
@@ -168,9 +82,9 @@ public:
     // window's box changes what this transfer sends. A transfer without a
     // password stage takes none.
     //
-    // A write copies its frames when it starts: the window calls it after
-    // committing its open edits, after its checks and after whatever it
-    // rewrites before sending.
+    // A write's plan copies its frames when it starts: the window calls it
+    // after committing its open edits, after its checks and after whatever
+    // it rewrites before sending.
     void startRead(const QString& password = QString());
     void startWrite(const QString& password = QString());
     // Every refusal of a window's button while its transfer runs: shows the
@@ -202,6 +116,8 @@ public:
     // the dialog forward: it never ends without a word.
     bool underWay() const { return busy() || stage_ == Stage::RetryDelay; }
     using LinkControls::portOpen;
+    // The plan of the transfer started last (no steps before the first).
+    const TransferPlan& plan() const { return plan_; }
 
     // What ProgressBar1 and Label_tr_count show.
     bool progressVisible() const { return progressVisible_; }
@@ -236,17 +152,13 @@ private:
     void passwordReceived();
     void readReplyReceived();
     void writeAckReceived();
+    // The data phase: the plan's first step goes out.
     void beginData(bool withAck);
-    void requestBlock(int address, bool withAck);
-    // The 16 data bytes of the frame for a radio address as the image (or
-    // the window's writeData) holds them now.
-    FrameData frameDataNow(int address) const;
-    // Takes the copy of the write's range that every frame of the write,
-    // and of each of its retries, is built from.
-    void copyWriteRange();
-    void sendWriteFrame(int address, bool withAck);
-    void showReadProgress(int count);
-    void showWriteProgress(int count);
+    // Hands step_ of the plan to the sender: its block request or its frame.
+    void sendStep(bool withAck);
+    // What the bar and the label show for step_, once it is handed over.
+    void showStepProgress();
+    bool lastStep() const { return step_ + 1 >= plan_.steps.size(); }
     void readDone();
     void writeDone();
     void reportFailure();
@@ -266,20 +178,18 @@ private:
     bool writing_ = false;
     bool reading_ = false;
     bool frameSent_ = false;
-    bool secondPhase_ = false;  // the channel editor's name block or frame is awaited
-    int count_ = 0;
     int retriesLeft_ = 0;
-    int requestAddress_ = 0;  // address of the block request awaiting its reply
-    unsigned attempt_ = 0;    // grows with every start, so a late step can tell it is stale
+    unsigned attempt_ = 0;  // grows with every start, so a late step can tell it is stale
     std::array<std::uint8_t, kPasswordLength> passTyped_{};  // the password the transfer started with
-    // The frames of the write, by radio address, as its range stood when
-    // the write started: a file, a Default or an edit while it runs changes
-    // the image and the windows, not what this write sends.
-    std::map<int, FrameData> writeCopy_;
+    // The transfer's frames, made as it started; every attempt walks them
+    // from the first. step_: the one handed to the sender last, whose
+    // answer the data phase waits for.
+    TransferPlan plan_;
+    std::size_t step_ = 0;
     QByteArray frame_;
     QByteArray rxBuf_;
     ReplyStore replies_;
-    ReplyStore secondReplies_;
+    ReplyStore nameReplies_;
 
     bool progressVisible_ = false;
     int progressValue_ = 0;

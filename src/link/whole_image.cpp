@@ -7,14 +7,10 @@
 
 namespace {
 
-// Block 0 is asked for twice: its first reply lands in row 1, the one kept
-// in row 2, and the replies of rows 2..198 are the 197 blocks of 0x0000..0x313F.
+// Blocks 0..199 (0x0000..0x31FF), block 0 asked for twice: the first reply
+// lands in row 1, block k in row k + 2. Image_FromBlocks keeps the 197
+// blocks of 0x0000..0x313F (rows 2..198) in image rows 0..787.
 constexpr int kReadBlocks = 200;
-constexpr int kFirstReplyRow = 1;
-constexpr int kKeptFirstRow = 2;
-constexpr int kKeptBlocks = Area::WholeRead.rows / (kBlockBytes / kRowBytes);  // 197
-// Image_FromBlocks: the replies of rows 2..198 into image rows 0..787.
-constexpr KeptBlocks Image_FromBlocks{false, kKeptFirstRow, kKeptBlocks, Area::WholeRead.firstRow()};
 constexpr int kWriteFailureDelayMs = 5000;
 
 const BiText kReadDoneLabel{QStringLiteral("数据读出正常 ！"), QStringLiteral("Read Data is Ok ！")};
@@ -33,10 +29,10 @@ TransferParams WholeReadParams()
     TransferParams p;
     p.readStart = Area::WholeRead.address;
     p.readBlocks = kReadBlocks;
-    p.firstReplyRow = kFirstReplyRow;
-    p.kept = {Image_FromBlocks};
+    p.firstBlockTwice = true;
+    p.kept = {Area::WholeRead};
     p.ackPasswordAlone = false;
-    p.readLabelOffset = -1;
+    p.readCount = ReadCount::ReplyTaken;
     p.readDoneFillsBar = false;
     p.readDoneLabelFirst = false;
     p.readDoneLabel = kReadDoneLabel;
@@ -70,9 +66,9 @@ int FirstRowNotBytes(const MemoryImage& image)
     return -1;
 }
 
-std::optional<Message> PrepareWholeWrite(MemoryImage& image)
+std::optional<Message> PrepareWholeWrite(MemoryImage& image, const BandLimits& bands)
 {
-    if (const int channel = FindOutOfBandChannel(image); channel != kNoChannel)
+    if (const int channel = FindOutOfBandChannel(image, bands); channel != kNoChannel)
         return LinkText::OutOfBand(channel);
     InitFiveToneTables(image);
     if (const int row = FirstRowNotBytes(image); row >= 0)

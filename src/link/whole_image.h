@@ -13,6 +13,7 @@
 // written. It is not retried: a silent radio ends, 5000 ms after the reply
 // time-out, in the failure message.
 
+#include "core/band_limits.h"
 #include "core/memory_image.h"
 #include "core/prompt.h"
 #include "link/transfer_engine.h"
@@ -25,14 +26,15 @@ TransferParams WholeReadParams();
 TransferParams WholeWriteParams();
 
 // What the Write button does before its transfer starts, in this order:
-//   - a channel out of band: its message; the image is not touched;
+//   - a channel outside the band limits: its message; the image is not
+//     touched;
 //   - the five-tone tone tables are written into the image again (rows
 //     512..575 but the 16th row of each page);
 //   - a row to be sent holding a value outside 0..255: its message (the
 //     frame could not carry it, and a masked byte is not what the user set).
 // Returns the message to show and nothing else to do, or nothing when the
 // write may start.
-std::optional<Message> PrepareWholeWrite(MemoryImage& image = Edata);
+std::optional<Message> PrepareWholeWrite(MemoryImage& image = Edata, const BandLimits& bands = CheckedBands);
 
 // The first image row of rows 0..783 holding a value outside 0..255, or -1.
 int FirstRowNotBytes(const MemoryImage& image);

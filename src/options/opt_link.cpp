@@ -18,7 +18,10 @@ TransferParams OptTransferParams(std::function<void()> afterRead)
     p.writeStart = Area::Opt.address;
     p.readBlocks = kOptReadBlocks;
     p.writeFrames = Area::Opt.rows;
-    p.kept = {Opt_FromFrames};
+    // Opt_FromFrames: the settings, codes and VFO records (0x0E00..0x0F3F,
+    // the first five replies, RxBlock rows 2..6), each from its located
+    // data, into image rows 224..243; rows 244..255 keep what they hold.
+    p.kept = {Area::OptSettings, Area::Vfo};
     p.afterRead = std::move(afterRead);
     p.readDoneLabel = OptLinkText::ReadDoneLabel;
     p.readDoneMessage = LinkText::ReadDoneData();

@@ -12,13 +12,6 @@
 
 // The 64-byte blocks of an options read: the whole area.
 inline constexpr int kOptReadBlocks = Area::Opt.rows * kRowBytes / kBlockBytes;  // 8
-// The blocks a read keeps: the settings, codes and VFO records, 0x0E00..0x0F3F.
-inline constexpr int kOptKeptBlocks = (Area::OptSettings.rows + Area::Vfo.rows) * kRowBytes / kBlockBytes;  // 5
-
-// Opt_FromFrames: the first five stored replies, RxBlock rows 2..6, each
-// from its located data, into image rows 224..243.
-inline constexpr KeptBlocks Opt_FromFrames{false, 2, kOptKeptBlocks, Area::Opt.firstRow()};
-
 namespace OptLinkText {
 // Label_tr_count after a read ("... in gear. "), set before the message
 // (LinkText::ReadDoneData).
@@ -29,6 +22,5 @@ extern const BiText WriteDoneLabel;
 }  // namespace OptLinkText
 
 // The engine's parameters for the options window; afterRead is the window's
-// refresh (Opt_Show), run once Opt_FromFrames has put the blocks into the
-// image.
+// refresh (Opt_Show), run once the blocks it keeps are in the image.
 TransferParams OptTransferParams(std::function<void()> afterRead = {});

@@ -1,7 +1,6 @@
 #include "options/vfo_record.h"
 
 #include "core/freq_codec.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 #include "core/painting.h"
 #include "core/tone_list.h"
@@ -61,12 +60,12 @@ QString OffsetText(int khz)
 
 VfoRecord VfoA()
 {
-    return {kVfoFreqRowA, kVfoParamRowA, &VhfMin, &VhfMax};
+    return {kVfoFreqRowA, kVfoParamRowA, Band::Vhf};
 }
 
 VfoRecord VfoB()
 {
-    return {kVfoFreqRowB, kVfoParamRowB, &UhfMin, &UhfMax};
+    return {kVfoFreqRowB, kVfoParamRowB, Band::Uhf};
 }
 
 // ---- Frequency ----------------------------------------------------------
@@ -164,11 +163,14 @@ QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image)
 
 // ---- Band ---------------------------------------------------------------
 
-VfoLimits VfoBandLimits(int bandItem)
+VfoLimits VfoWorkingLimits(const VfoRecord& vfo, const BandLimits& radio)
 {
-    if (bandItem == kVfoBandVhf)
-        return {BandVhfMin, BandVhfMax};
-    return {BandUhfMin, BandUhfMax};
+    return RangeOf(radio, vfo.limits);
+}
+
+VfoLimits VfoBandLimits(int bandItem, const BandLimits& checked)
+{
+    return RangeOf(checked, bandItem == kVfoBandVhf ? Band::Vhf : Band::Uhf);
 }
 
 QString VfoBand_FreqText(const QString& text, VfoLimits limits)

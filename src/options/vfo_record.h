@@ -5,10 +5,11 @@
 // kHz, six digits, byte 8 always 0) and a parameter record (VfoParamRec:
 // the receive and transmit tone words, then one list index a byte). The band
 // is not stored: byte 0 = 1 is VHF, anything else UHF. Each VFO is checked
-// against its working limits, VhfMin/VhfMax for VFO A and UhfMin/UhfMax for
-// VFO B, which a band choice loads from the channel editor's limits
-// (BandVhfMin.. BandUhfMax) and every identification overwrites.
+// against its working limits, its pair of RadioBands (the VHF pair for VFO
+// A, the UHF pair for VFO B), which a band choice loads from CheckedBands
+// and every identification overwrites (core/band_limits.h).
 
+#include "core/band_limits.h"
 #include "core/language.h"
 #include "core/memory_image.h"
 #include "core/option_defaults.h"
@@ -21,12 +22,11 @@
 struct VfoRecord {
     int freqRow;   // VfoFreqRec
     int paramRow;  // VfoParamRec
-    double* lo;    // the working limits
-    double* hi;
+    Band limits;   // its pair of RadioBands, the working limits
 };
 
-VfoRecord VfoA();  // rows 240, 241 with VhfMin, VhfMax
-VfoRecord VfoB();  // rows 242, 243 with UhfMin, UhfMax
+VfoRecord VfoA();  // rows 240, 241 with the VHF pair
+VfoRecord VfoB();  // rows 242, 243 with the UHF pair
 
 // ---- Frequency ----------------------------------------------------------
 
@@ -86,12 +86,11 @@ QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image = Edata);
 
 // ---- Band ---------------------------------------------------------------
 
-struct VfoLimits {
-    double lo;
-    double hi;
-};
-// The channel editor's limits of a band item, as they stand now.
-VfoLimits VfoBandLimits(int bandItem);
+using VfoLimits = BandRange;
+// The working limits of a VFO in the radio's limits (RadioBands).
+VfoLimits VfoWorkingLimits(const VfoRecord& vfo, const BandLimits& radio);
+// The limits of a band item in the editors' limits (CheckedBands).
+VfoLimits VfoBandLimits(int bandItem, const BandLimits& checked);
 // A band choice keeps a frequency whose whole MHz m lies in [lo, hi);
 // another becomes the whole MHz of lo with ".02500".
 QString VfoBand_FreqText(const QString& text, VfoLimits limits);

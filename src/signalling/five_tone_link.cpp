@@ -9,8 +9,8 @@ TransferParams FiveToneTransferParams(std::function<void()> afterRead)
     p.writeStart = Area::FiveTone.address;
     p.readBlocks = kFiveToneReadBlocks;
     p.writeFrames = Area::FiveTone.rows;
-    p.kept = {FiveTone_FromBlocks};
-    p.writeLabelOffset = -1;
+    p.kept = {Area::FiveToneSettings};
+    p.writeCount = WriteCount::OneBelow;
     p.afterRead = std::move(afterRead);
     UseSignalDoneTexts(p);
     p.portError = PortErrorVariant::Short;

@@ -11,14 +11,11 @@
 
 #include <functional>
 
-// The 64-byte blocks of a five-tone read: the settings part of the area.
+// The 64-byte blocks of a five-tone read: the settings part of the area,
+// all of them kept (FiveTone_FromBlocks: the eight replies, RxBlock rows
+// 2..9, into image rows 576..607).
 inline constexpr int kFiveToneReadBlocks = Area::FiveToneSettings.rows * kRowBytes / kBlockBytes;  // 8
 
-// FiveTone_FromBlocks: the eight stored replies, RxBlock rows 2..9 (the block
-// at 0x2400 + 64 * (row - 2)), into image rows 576..607.
-inline constexpr KeptBlocks FiveTone_FromBlocks{false, 2, kFiveToneReadBlocks, Area::FiveToneSettings.firstRow()};
-
 // The engine's parameters for the five-tone window; afterRead is the
-// window's painting (FiveTone_Show), run once FiveTone_FromBlocks has put the
-// blocks into the image.
+// window's painting (FiveTone_Show), run once the blocks are in the image.
 TransferParams FiveToneTransferParams(std::function<void()> afterRead = {});

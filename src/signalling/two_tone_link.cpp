@@ -9,11 +9,11 @@ TransferParams TwoToneTransferParams(std::function<void()> afterRead)
     p.writeStart = Area::TwoTone.address;
     p.readBlocks = kTwoToneReadBlocks;
     p.writeFrames = Area::TwoTone.rows;
-    p.kept = {TwoTone_FromBlocks};
+    p.kept = {Area::TwoTone};
     p.readRetries = kEditorRetries;
     p.writeRetries = kEditorRetries;
     p.retryDelayMs = kEditorRetryDelayMs;
-    p.writeLabelOffset = -1;
+    p.writeCount = WriteCount::OneBelow;
     p.afterRead = std::move(afterRead);
     UseSignalDoneTexts(p);
     p.portError = PortErrorVariant::Short;

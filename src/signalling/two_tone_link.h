@@ -10,14 +10,11 @@
 
 #include <functional>
 
-// The 64-byte blocks of a two-tone read: the whole area.
+// The 64-byte blocks of a two-tone read: the whole area, all of them kept
+// (TwoTone_FromBlocks: the twelve replies, RxBlock rows 2..13, into image
+// rows 720..767).
 inline constexpr int kTwoToneReadBlocks = Area::TwoTone.rows * kRowBytes / kBlockBytes;  // 12
 
-// TwoTone_FromBlocks: the twelve stored replies, RxBlock rows 2..13 (the
-// block at 0x2D00 + 64 * (row - 2)), into image rows 720..767.
-inline constexpr KeptBlocks TwoTone_FromBlocks{false, 2, kTwoToneReadBlocks, Area::TwoTone.firstRow()};
-
 // The engine's parameters for the two-tone window; afterRead is the
-// window's display routine, run once TwoTone_FromBlocks has put the blocks
-// into the image.
+// window's display routine, run once the blocks are in the image.
 TransferParams TwoToneTransferParams(std::function<void()> afterRead = {});

@@ -6,6 +6,7 @@
 #include "channels/chann_rec.h"
 #include "channels/ui/frm_chann.h"
 #include "channels/ui/frm_fm.h"
+#include "core/band_limits.h"
 #include "core/language.h"
 #include "core/language_texts.h"
 #include "core/memory_image.h"
@@ -239,10 +240,10 @@ void TestMainWindow::noPortGivesOnePortErrorAndTheStartUpCompletes()
     QCOMPARE(main->activeChild(), channels);
     QCOMPARE(channels->windowTitle(), QStringLiteral("Channel Information"));
     // The channel window's load replaces the start-up limits 130, 179, 400, 520.
-    QCOMPARE(BandVhfMin, 140.0);
-    QCOMPARE(BandVhfMax, 150.0);
-    QCOMPARE(BandUhfMin, 440.0);
-    QCOMPARE(BandUhfMax, 450.0);
+    QCOMPARE(CheckedBands.vhfMin, 140.0);
+    QCOMPARE(CheckedBands.vhfMax, 150.0);
+    QCOMPARE(CheckedBands.uhfMin, 440.0);
+    QCOMPARE(CheckedBands.uhfMax, 450.0);
     QCOMPARE(ModelIndex, 0);
     QCOMPARE(TickUnit, 0.000434028);
 }
@@ -375,11 +376,11 @@ void TestMainWindow::aRadioOnTheFoundPortIsIdentifiedAfterStartUp()
     QCOMPARE(recorder_->count(), 0);
     QCOMPARE(CommPortNo, 4);
     // The channel window's limits stand until the radio reports its own.
-    QCOMPARE(BandVhfMin, 140.0);
+    QCOMPARE(CheckedBands.vhfMin, 140.0);
     QTRY_COMPARE_WITH_TIMEOUT(StatusBar1.text(2), QStringLiteral("TR-UV1"), 5000);
     QCOMPARE(main->statusBar()->panelText(2), QStringLiteral("TR-UV1"));
-    QCOMPARE(BandVhfMin, 136.0);
-    QCOMPARE(BandUhfMax, 470.0);
+    QCOMPARE(CheckedBands.vhfMin, 136.0);
+    QCOMPARE(CheckedBands.uhfMax, 470.0);
     QVERIFY(main->chann_edit->isEnabled());
     QVERIFY(!main->Identification().portOpen());
 }
@@ -438,10 +439,10 @@ void TestMainWindow::channelWhileOpenDoesNothing()
     MDImain* main = startUp();
     recorder_->takeTexts();
     auto* channels = Windows::Find<frm_chann>();
-    BandVhfMin = 136;  // as an identification would leave it
+    CheckedBands.vhfMin = 136;  // as an identification would leave it
     main->chann_edit->trigger();
     QCOMPARE(Windows::Find<frm_chann>(), channels);
-    QCOMPARE(BandVhfMin, 136.0);  // no second load
+    QCOMPARE(CheckedBands.vhfMin, 136.0);  // no second load
 }
 
 void TestMainWindow::fiveToneLoadsOnceAndASecondChoiceDoesNothing()
@@ -503,7 +504,7 @@ void TestMainWindow::toolbarButtons()
     QCOMPARE(main->toolBar()->keys(),
              (QStringList{"open", "save", "edit_option", "edit_chann", "edit_dtmf", "read", "write", "exit"}));
     QPointer<frm_chann> before = Windows::Find<frm_chann>();
-    BandVhfMin = 136;
+    CheckedBands.vhfMin = 136;
     main->toolBar()->button(key)->trigger();
     QCOMPARE(requests_, requests);
     frm_chann* after = Windows::Find<frm_chann>();
@@ -511,7 +512,7 @@ void TestMainWindow::toolbarButtons()
     QCOMPARE(after != nullptr && after != before.data(), freshChannels);
     QCOMPARE(Windows::Find<frm_option>() != nullptr, key == QLatin1String("edit_option"));
     // Only a fresh channel window sets its limits again.
-    QCOMPARE(BandVhfMin, freshChannels ? 140.0 : 136.0);
+    QCOMPARE(CheckedBands.vhfMin, freshChannels ? 140.0 : 136.0);
     QVERIFY(Windows::Find<MDImain>() == main);
 }
 
@@ -685,16 +686,16 @@ void TestMainWindow::modelSelect()
     QCOMPARE(select->Combo_type->itemText(3), QString());
     QCOMPARE(select->Combo_type->currentIndex(), 0);
     QCOMPARE(select->Label_band->text(), QStringLiteral("  130 --  179"));
-    QCOMPARE(BandVhfMin, 130.0);
-    QCOMPARE(BandVhfMax, 179.0);
+    QCOMPARE(CheckedBands.vhfMin, 130.0);
+    QCOMPARE(CheckedBands.vhfMax, 179.0);
 
-    const double uhfMin = BandUhfMin;
+    const double uhfMin = CheckedBands.uhfMin;
     select->Combo_type->setCurrentIndex(4);  // an empty line
     select->Command_enter->click();
     QCOMPARE(ModelIndex, 4);
-    QCOMPARE(BandVhfMin, double(BandTableCell(4, 0)));
-    QCOMPARE(BandVhfMax, double(BandTableCell(4, 1)));
-    QCOMPARE(BandUhfMin, uhfMin);
+    QCOMPARE(CheckedBands.vhfMin, double(BandTableCell(4, 0)));
+    QCOMPARE(CheckedBands.vhfMax, double(BandTableCell(4, 1)));
+    QCOMPARE(CheckedBands.uhfMin, uhfMin);
     QCOMPARE(Windows::Find<Form_type>(), nullptr);
 }
 

@@ -3,8 +3,8 @@
 //
 //   ./bench_options [runs] [--realtime]      (5 runs of each by default)
 
+#include "core/band_limits.h"
 #include "core/language_texts.h"
-#include "core/model_bands.h"
 #include "core/option_defaults.h"
 #include "core/tone_list.h"
 #include "link/link_state.h"
@@ -52,10 +52,7 @@ int main(int argc, char* argv[])
     InitToneTables();
     BuildLinkOpenFrame();
     SetLanguageTexts();
-    BandVhfMin = kChannEditorVhfMin;
-    BandVhfMax = kChannEditorVhfMax;
-    BandUhfMin = kChannEditorUhfMin;
-    BandUhfMax = kChannEditorUhfMax;
+    CheckedBands = kChannEditorBands;
     Option_Defaults();
     Windows::Load<TestFrame>()->Show();
     auto* window = Windows::Load<frm_option>();

@@ -2,8 +2,8 @@
 // their own, with the channel editor's band limits 140, 150, 440, 450 MHz.
 
 #include "channels/chann_entry.h"
+#include "core/band_limits.h"
 #include "core/freq_codec.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 #include "core/tone_list.h"
 #include "support/cell_table.h"
@@ -71,10 +71,7 @@ private:
 
 void TestChannEntry::init()
 {
-    BandVhfMin = 140;
-    BandVhfMax = 150;
-    BandUhfMin = 440;
-    BandUhfMax = 450;
+    CheckedBands = {140, 150, 440, 450};
     LangChinese = 0;
     image_.fill(kErased);
     cells_ = CellTable();
@@ -108,7 +105,7 @@ void TestChannEntry::band_test()
 {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(ChannFreqAccepted(NumericValue(typed)), accepted);
+    QCOMPARE(ChannFreqAccepted(NumericValue(typed), kChannEditorBands), accepted);
 }
 
 void TestChannEntry::vhf_low_limit_text_data()
@@ -125,8 +122,9 @@ void TestChannEntry::vhf_low_limit_text()
 {
     QFETCH(double, limit);
     QFETCH(QString, text);
-    BandVhfMin = limit;
-    QCOMPARE(VhfLowLimitText(), text);
+    BandLimits bands = kChannEditorBands;
+    bands.vhfMin = limit;
+    QCOMPARE(VhfLowLimitText(bands), text);
 }
 
 void TestChannEntry::completed_freq_data()
@@ -311,7 +309,7 @@ void TestChannEntry::value_stored_past_the_band_edge_was_accepted()
                                                      : Chann_TxCommit(cells_, kRow, typed, image_);
     QCOMPARE(EnglishOf(out.message), message);
     QCOMPARE(cells_.cell(kRow, col), shown);
-    QCOMPARE(FindOutOfBandChannel(image_), kNoChannel);
+    QCOMPARE(FindOutOfBandChannel(image_, CheckedBands), kNoChannel);
 }
 
 void TestChannEntry::messages_and_titles_data()

@@ -4,8 +4,8 @@
 // the names shown from the received name blocks.
 
 #include "channels/chann_link.h"
+#include "core/band_limits.h"
 #include "core/channel_defaults.h"
-#include "core/model_bands.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
 #include "link/link_state.h"
@@ -97,10 +97,7 @@ void TestChannLink::init()
     ChannelTable::PutInto(*radio_);
     LangChinese = 0;
     ChannCount = kChannels;
-    BandVhfMin = 140;
-    BandVhfMax = 150;
-    BandUhfMin = 440;
-    BandUhfMax = 450;
+    CheckedBands = {140, 150, 440, 450};
     StatusBar1.clear();
 }
 
@@ -167,7 +164,7 @@ void TestChannLink::read_alternates_main_and_name_blocks_and_keeps_fifty_of_each
     // The 51st block of each range is read, not kept.
     for (int row : {200, 255, 456, 511})
         QCOMPARE(RowHex(*image_, row), RowHex(before, row));
-    QCOMPARE(WritePhase, 0);
+    QVERIFY(engine.plan().steps.back().names);
 }
 
 void TestChannLink::write_sends_four_hundred_and_two_frames_main_and_name_in_turn()
@@ -389,10 +386,7 @@ void TestChannLink::samples_of_default_lie_outside_the_editor_limits()
     QVERIFY(refusal);
     QCOMPARE(refusal->text.chn, QStringLiteral("信道 0 中的接收或发射频率超出频率限制范围"));
     // With a radio's wider limits they go.
-    BandVhfMin = 136;
-    BandVhfMax = 174;
-    BandUhfMin = 400;
-    BandUhfMax = 480;
+    CheckedBands = {136, 174, 400, 480};
     QVERIFY(!ChannWriteRefusal(*image_));
 }
 

@@ -1,7 +1,7 @@
 #include "channels/ui/frm_chann.h"
+#include "core/band_limits.h"
 #include "core/channel_defaults.h"
 #include "core/freq_codec.h"
-#include "core/model_bands.h"
 #include "core/tone_list.h"
 #include "support/image_bytes.h"
 #include "support/image_rows.h"
@@ -212,15 +212,12 @@ void TestFrmChann::load_shows_every_channel_and_keeps_the_record_after_the_last(
 
 void TestFrmChann::load_sets_the_editor_band_limits()
 {
-    BandVhfMin = 136;
-    BandVhfMax = 174;
-    BandUhfMin = 400;
-    BandUhfMax = 480;
+    CheckedBands = {136, 174, 400, 480};
     reload();
-    QCOMPARE(BandVhfMin, 140.0);
-    QCOMPARE(BandVhfMax, 150.0);
-    QCOMPARE(BandUhfMin, 440.0);
-    QCOMPARE(BandUhfMax, 450.0);
+    QCOMPARE(CheckedBands.vhfMin, 140.0);
+    QCOMPARE(CheckedBands.vhfMax, 150.0);
+    QCOMPARE(CheckedBands.uhfMin, 440.0);
+    QCOMPARE(CheckedBands.uhfMax, 450.0);
 }
 
 void TestFrmChann::captions_follow_the_language_data()

@@ -5,8 +5,8 @@
 
 #include "channels/chann_link.h"
 #include "channels/ui/frm_chann.h"
+#include "core/band_limits.h"
 #include "core/freq_codec.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
@@ -243,7 +243,7 @@ void TestFrmChannWindow::read_shows_the_radio_channels_and_names()
     QCOMPARE(window_->Label_tr_count->text(), QStringLiteral("Read Channel Data is Ok ！"));
     QVERIFY(!window_->Reading());
     // The radio's own limits stand after its identification.
-    QCOMPARE(BandVhfMin, 136.0);
+    QCOMPARE(CheckedBands.vhfMin, 136.0);
 }
 
 void TestFrmChannWindow::write_refuses_the_default_samples_before_the_port_opens()

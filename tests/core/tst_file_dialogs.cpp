@@ -130,7 +130,6 @@ void TestFileDialogs::init()
     QVERIFY(main_ != nullptr);
     recorder_->takeTexts();  // the start-up's port error: no port in this test
     FileName.clear();
-    FileOpenPending = FileSavePending = SigOpenPending = SigSavePending = MenuOpenPending = MenuSavePending = 0;
 }
 
 void TestFileDialogs::cleanup()
@@ -197,14 +196,12 @@ void TestFileDialogs::openNameCheck()
     QFETCH(QString, message);
     const MemoryImage before = Edata;
     FileName = QStringLiteral("before");
-    FileOpenPending = kHandOverPending;
     auto* open = Windows::LoadFresh<Form_open_chann>();
     Confirm(open, box);
     QCOMPARE(recorder_->takeTexts(), QStringList{message});
     QCOMPARE(Windows::Find<Form_open_chann>(), open);
     QCOMPARE(open->Text1->text(), box);
     QCOMPARE(FileName, QStringLiteral("before"));
-    QCOMPARE(FileOpenPending, kHandOverPending);
     QVERIFY(Edata == before);
 }
 
@@ -234,18 +231,15 @@ void TestFileDialogs::saveThenOpenGivesBackEveryByte()
 {
     const MemoryImage saved = Pattern(1);
     Edata = saved;
-    FileSavePending = kHandOverPending;
     auto* save = Windows::LoadFresh<Form_save_chann>();
     Confirm(save, QStringLiteral("  my radio.dat "));
     QCOMPARE(recorder_->takeTexts(), QStringList{kSaved});
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
     const QString path = QDir(dir_->path()).filePath(QStringLiteral("my radio.dat"));
     QCOMPARE(FileName, path);
-    QCOMPARE(FileSavePending, 0);
     QVERIFY(QFileInfo::exists(path));
 
     Edata = Pattern(2);
-    FileOpenPending = kHandOverPending;
     main_->File_Open->trigger();
     auto* open = Windows::Find<Form_open_chann>();
     QVERIFY(open != nullptr);
@@ -255,7 +249,6 @@ void TestFileDialogs::saveThenOpenGivesBackEveryByte()
     QCOMPARE(Windows::Find<Form_open_chann>(), nullptr);
     QVERIFY(Edata == saved);
     QCOMPARE(FileName, path);
-    QCOMPARE(FileOpenPending, 0);
 }
 
 void TestFileDialogs::aFileTheListOffersOpensFromIt_data()
@@ -404,8 +397,6 @@ void TestFileDialogs::cancelTouchesNothing()
     const MemoryImage before = Pattern(5);
     Edata = before;
     FileName = QStringLiteral("kept");
-    FileOpenPending = kHandOverPending;
-    FileSavePending = kHandOverPending;
     auto* open = Windows::LoadFresh<Form_open_chann>();
     open->Text1->setText(QStringLiteral("x.dat"));
     open->Command_close->click();
@@ -415,8 +406,6 @@ void TestFileDialogs::cancelTouchesNothing()
     save->Command_close->click();
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
     QCOMPARE(FileName, QStringLiteral("kept"));
-    QCOMPARE(FileOpenPending, kHandOverPending);
-    QCOMPARE(FileSavePending, kHandOverPending);
     QVERIFY(Edata == before);
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
 }
@@ -507,49 +496,40 @@ void TestFileDialogs::handOver_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("onDisk");  // a file there before, or none
     QTest::addColumn<QString>("handed");  // the name handed over
     QTest::newRow("open .adj") << 0 << "table.ADJ"
                                << "Open Adjust File"
-                               << "FileOpenPending"
                                << ""
                                << "table.ADJ";
     QTest::newRow("open .adj, mixed case, refused before") << 0 << "table.Adj"
                                                            << "Open Adjust File"
-                                                           << "FileOpenPending"
                                                            << ""
                                                            << "table.Adj";
     QTest::newRow("save .adj") << 1 << "table.adj"
                                << "Save Adjust File"
-                               << "FileSavePending"
                                << ""
                                << "table.adj";
     QTest::newRow("open .sig") << 2 << "calls.sig"
                                << "Open Signal File"
-                               << "SigOpenPending"
                                << ""
                                << "calls.sig";
     QTest::newRow("open .sig, the file by its name on disk") << 2 << "calls.sig"
                                                              << "Open Signal File"
-                                                             << "SigOpenPending"
                                                              << "calls.SIG"
                                                              << "calls.SIG";
     QTest::newRow("save .sig") << 3 << "calls.SIG"
                                << "Save Signal File "
-                               << "SigSavePending"
                                << ""
                                << "calls.SIG";
-    QTest::newRow("open .menu sets its own flag") << 4 << "opts.menu"
-                                                  << "Open Optional File"
-                                                  << "MenuOpenPending"
-                                                  << ""
-                                                  << "opts.menu";
-    QTest::newRow("save .menu sets its own flag") << 5 << "opts.MENU"
-                                                  << "Save Optional File "
-                                                  << "MenuSavePending"
-                                                  << ""
-                                                  << "opts.MENU";
+    QTest::newRow("open .menu") << 4 << "opts.menu"
+                                << "Open Optional File"
+                                << ""
+                                << "opts.menu";
+    QTest::newRow("save .menu") << 5 << "opts.MENU"
+                                << "Save Optional File "
+                                << ""
+                                << "opts.MENU";
 }
 
 namespace {
@@ -572,13 +552,6 @@ HandOverDialog* LoadHandOver(int dialog)
     }
 }
 
-QMap<QString, int> Flags()
-{
-    return {{"FileOpenPending", FileOpenPending}, {"FileSavePending", FileSavePending},
-            {"SigOpenPending", SigOpenPending},   {"SigSavePending", SigSavePending},
-            {"MenuOpenPending", MenuOpenPending}, {"MenuSavePending", MenuSavePending}};
-}
-
 }  // namespace
 
 void TestFileDialogs::handOver()
@@ -586,7 +559,6 @@ void TestFileDialogs::handOver()
     QFETCH(int, dialog);
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QString, flag);
     QFETCH(QString, onDisk);
     QFETCH(QString, handed);
     const QStringList filesBefore = onDisk.isEmpty() ? QStringList{} : QStringList{onDisk};
@@ -600,10 +572,7 @@ void TestFileDialogs::handOver()
     Confirm(handOver, name);
     QCOMPARE(recorder_->count(), 0);
     QCOMPARE(FileName, QDir(dir_->path()).filePath(handed));
-    QMap<QString, int> expected{{"FileOpenPending", 0}, {"FileSavePending", 0}, {"SigOpenPending", 0},
-                                {"SigSavePending", 0},  {"MenuOpenPending", 0}, {"MenuSavePending", 0}};
-    expected[flag] = kHandOverPending;
-    QCOMPARE(Flags(), expected);
+    QVERIFY(!handOver->isLoaded());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), filesBefore);  // no file is touched
     if (!onDisk.isEmpty()) {
         QFile file(QDir(dir_->path()).filePath(onDisk));
@@ -654,8 +623,6 @@ void TestFileDialogs::handOverDialogsRefuseBadNames()
     QVERIFY(handOver->isLoaded());
     QCOMPARE(handOver->Text1->text(), name);
     QCOMPARE(FileName, QStringLiteral("kept"));
-    for (int value : Flags())
-        QCOMPARE(value, 0);
 }
 
 void TestFileDialogs::aLoadedHandOverDialogIsBroughtForward()
@@ -667,7 +634,6 @@ void TestFileDialogs::aLoadedHandOverDialogIsBroughtForward()
     QCOMPARE(again->Text1->text(), QStringLiteral("typed.adj"));
     again->Command_close->click();
     QCOMPARE(Windows::Find<Form_open_adj>(), nullptr);
-    QCOMPARE(FileOpenPending, 0);
 }
 
 namespace {

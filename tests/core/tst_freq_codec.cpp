@@ -1,5 +1,5 @@
+#include "core/band_limits.h"
 #include "core/freq_codec.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 
 #include <QtTest>
@@ -26,14 +26,6 @@ Bytes BcdOfUnits(long long units)
         bytes << (high * 16 + low);
     }
     return bytes;
-}
-
-void SetLimits(double vhfMin, double vhfMax, double uhfMin, double uhfMax)
-{
-    BandVhfMin = vhfMin;
-    BandVhfMax = vhfMax;
-    BandUhfMin = uhfMin;
-    BandUhfMax = uhfMax;
 }
 
 void PutChannel(MemoryImage& image, int channel, const QString& rx, const QString& tx)
@@ -265,8 +257,7 @@ void TestFreqCodec::outOfBand()
         PutChannel(image, f[0].toInt(), f[1] == QLatin1String("-") ? QString() : f[1],
                    f[2] == QLatin1String("-") ? QString() : f[2]);
     }
-    SetLimits(limits[0], limits[1], limits[2], limits[3]);
-    QCOMPARE(FindOutOfBandChannel(image), result);
+    QCOMPARE(FindOutOfBandChannel(image, {limits[0], limits[1], limits[2], limits[3]}), result);
 }
 
 void TestFreqCodec::putFmFreq_data()

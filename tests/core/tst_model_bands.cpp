@@ -1,3 +1,4 @@
+#include "core/band_limits.h"
 #include "core/model_bands.h"
 
 #include <QtTest>
@@ -49,18 +50,18 @@ void TestModelBands::modelNames()
 
 void TestModelBands::setsOnlyTheBandALimitsOfTheCurrentRow()
 {
-    BandUhfMin = 1;
-    BandUhfMax = 2;
+    CheckedBands.uhfMin = 1;
+    CheckedBands.uhfMax = 2;
     ModelIndex = 0;
     InitModelBands();
-    QCOMPARE(BandVhfMin, 130.0);
-    QCOMPARE(BandVhfMax, 179.0);
+    QCOMPARE(CheckedBands.vhfMin, 130.0);
+    QCOMPARE(CheckedBands.vhfMax, 179.0);
     ModelIndex = 6;
     InitModelBands();
-    QCOMPARE(BandVhfMin, 66.0);
-    QCOMPARE(BandVhfMax, 89.0);
-    QCOMPARE(BandUhfMin, 1.0);
-    QCOMPARE(BandUhfMax, 2.0);
+    QCOMPARE(CheckedBands.vhfMin, 66.0);
+    QCOMPARE(CheckedBands.vhfMax, 89.0);
+    QCOMPARE(CheckedBands.uhfMin, 1.0);
+    QCOMPARE(CheckedBands.uhfMax, 2.0);
     ModelIndex = 0;
 }
 

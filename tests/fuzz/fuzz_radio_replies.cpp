@@ -269,34 +269,34 @@ std::array<std::uint8_t, kPassBlockBytes> PassBlockOf(const QByteArray& bytes)
 }
 
 // The blocks a read asks for, in order: the range (both ranges of the
-// channel editor, alternately), with block 0 asked for once more first for
-// every reply row below row 2.
+// channel editor, alternately), with block 0 asked for once more first by
+// the whole-image read.
 std::vector<int> ReadAddresses(const TransferParams& p)
 {
     std::vector<int> addresses;
-    if (p.secondRangeOffset != 0) {
+    if (p.namesOffset != 0) {
         for (int k = 0; k < p.readBlocks; ++k) {
             addresses.push_back(ReadBlockAddress(p.readStart, k));
-            addresses.push_back(ReadBlockAddress(p.readStart + p.secondRangeOffset, k));
+            addresses.push_back(ReadBlockAddress(p.readStart + p.namesOffset, k));
         }
         return addresses;
     }
-    for (int row = p.firstReplyRow; row < 2; ++row)
+    if (p.firstBlockTwice)
         addresses.push_back(p.readStart);
     for (int k = 0; k < p.readBlocks; ++k)
         addresses.push_back(ReadBlockAddress(p.readStart, k));
     return addresses;
 }
 
-// The frames a write sends, in order (the channel editor's lines 0..count,
-// a main and a name frame each).
+// The frames a write sends, in order (the channel editor's lines, a main
+// and a name frame each).
 std::vector<int> WriteAddresses(const TransferParams& p)
 {
     std::vector<int> addresses;
-    if (p.secondRangeOffset != 0) {
-        for (int line = 0; line <= p.writeFrames; ++line) {
+    if (p.namesOffset != 0) {
+        for (int line = 0; line < p.writeFrames; ++line) {
             addresses.push_back(WriteFrameAddress(p.writeStart, line));
-            addresses.push_back(WriteFrameAddress(p.writeStart + p.secondRangeOffset, line));
+            addresses.push_back(WriteFrameAddress(p.writeStart + p.namesOffset, line));
         }
         return addresses;
     }
@@ -825,7 +825,6 @@ void ResetLinkState()
     PassBlock.fill(0);
     Text_Old_PassWord_Change(QString());
     PassNew.fill(0x20);
-    WritePhase = 0;
     RxBlock.clear();
     RxBlock2.clear();
     StatusBar1.clear();

@@ -1,7 +1,7 @@
 // Frames, reply framing, the identification and password rules, the
 // password box.
 
-#include "core/model_bands.h"
+#include "core/band_limits.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
 #include "link/frames.h"
@@ -186,20 +186,20 @@ void TestFrames::identityDisplayTexts()
     radio.model = "TR-UV1";
     radio.serial = "ABCDEFGHIJKLMNOP";
     radio.version = "123456";
-    BandVhfMin = 140;
-    BandVhfMax = 150;
+    CheckedBands.vhfMin = 140;
+    CheckedBands.vhfMax = 150;
     ShowIdentity(radio.identReply());
     QCOMPARE(StatusBar1.text(8), QStringLiteral(" 136-- 174 MHZ"));
     QCOMPARE(StatusBar1.text(10), QStringLiteral(" 400-- 470 MHZ"));
     QCOMPARE(StatusBar1.text(2), QStringLiteral("TR-UV1"));
     QCOMPARE(StatusBar1.text(4), QStringLiteral("ABCDEF--GHIJKL--MNOP"));
     QCOMPARE(StatusBar1.text(6), QStringLiteral("12.34.5.6"));
-    QCOMPARE(VhfMin, 136.0);
-    QCOMPARE(UhfMax, 470.0);
-    QCOMPARE(BandVhfMin, 136.0);
-    QCOMPARE(BandVhfMax, 174.0);
-    QCOMPARE(BandUhfMin, 400.0);
-    QCOMPARE(BandUhfMax, 470.0);
+    QCOMPARE(RadioBands.vhfMin, 136.0);
+    QCOMPARE(RadioBands.uhfMax, 470.0);
+    QCOMPARE(CheckedBands.vhfMin, 136.0);
+    QCOMPARE(CheckedBands.vhfMax, 174.0);
+    QCOMPARE(CheckedBands.uhfMin, 400.0);
+    QCOMPARE(CheckedBands.uhfMax, 470.0);
 }
 
 void TestFrames::passwordAccept_data()

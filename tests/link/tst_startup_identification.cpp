@@ -1,6 +1,6 @@
 // The main window's identification of the radio, in process on virtual time.
 
-#include "core/model_bands.h"
+#include "core/band_limits.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
 #include "link/frames.h"
@@ -81,10 +81,7 @@ void TestStartupIdentification::cleanup()
 void TestStartupIdentification::identifiesOneBytePerTick()
 {
     // The channel editor's load set its own limits before the reply comes.
-    BandVhfMin = 140;
-    BandVhfMax = 150;
-    BandUhfMin = 440;
-    BandUhfMax = 450;
+    CheckedBands = {140, 150, 440, 450};
     const qint64 start = clock_->nowMs();
     ident_->ConnectRadio();
     QVERIFY(ident_->running());
@@ -105,10 +102,10 @@ void TestStartupIdentification::identifiesOneBytePerTick()
     QCOMPARE(StatusBar1.text(6), QStringLiteral("12.34.5.6"));
     QCOMPARE(StatusBar1.text(8), QStringLiteral(" 136-- 174 MHZ"));
     QCOMPARE(StatusBar1.text(10), QStringLiteral(" 400-- 470 MHZ"));
-    QCOMPARE(BandVhfMin, 136.0);
-    QCOMPARE(BandVhfMax, 174.0);
-    QCOMPARE(BandUhfMin, 400.0);
-    QCOMPARE(BandUhfMax, 470.0);
+    QCOMPARE(CheckedBands.vhfMin, 136.0);
+    QCOMPARE(CheckedBands.vhfMax, 174.0);
+    QCOMPARE(CheckedBands.uhfMin, 400.0);
+    QCOMPARE(CheckedBands.uhfMax, 470.0);
     QVERIFY(!ident_->portOpen());
     QVERIFY(!ident_->running());
     // Nothing is acknowledged and nothing more happens.

@@ -2,8 +2,8 @@
 // virtual time. Most tests use the DTMF editor's parameters: start 0x2900,
 // 8 blocks read into image rows 656..687, 32 frames written.
 
+#include "core/band_limits.h"
 #include "core/memory_image.h"
-#include "core/model_bands.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
 #include "link/dtmf_transfer.h"
@@ -264,7 +264,7 @@ void TestTransferEngine::dtmfReadSendsEightLoneAcksAndShowsBlocksThreeToNine()
     QCOMPARE(static_cast<int>((*image_)(688, 0)), kErased);
     QVERIFY(!engine.busy());
     QVERIFY(!ports_->isOpen(kPort));
-    QCOMPARE(static_cast<int>(AddrHi), 0x29);
+    QCOMPARE(engine.plan().steps.front().address, 0x2900);
     QCOMPARE(RxBlock.row(2).address, 0x2900);
     QCOMPARE(RxBlock.row(9).address, 0x2AC0);
 }
@@ -450,8 +450,8 @@ void TestTransferEngine::timeoutInMidReadRestartsFromTheLinkOpenFrame()
 void TestTransferEngine::identityIsShownAndStaysAfterAFailure()
 {
     radio_->addFault(Fault::Silent, ReplyKind::Block, 1, RadioSimulator::kForever);
-    BandVhfMin = 140;
-    BandUhfMax = 450;
+    CheckedBands.vhfMin = 140;
+    CheckedBands.uhfMax = 450;
     TransferEngine engine(DtmfTransferParams(), *image_);
     engine.startRead();
     QVERIFY(runToEnd(engine, kLongEnough));
@@ -460,8 +460,8 @@ void TestTransferEngine::identityIsShownAndStaysAfterAFailure()
     QCOMPARE(StatusBar1.text(8), QStringLiteral(" 136-- 174 MHZ"));
     QCOMPARE(StatusBar1.text(4), QStringLiteral("ABCDEF--GHIJKL--MNOP"));
     QCOMPARE(StatusBar1.text(6), QStringLiteral("12.34.5.6"));
-    QCOMPARE(BandVhfMin, 136.0);
-    QCOMPARE(BandUhfMax, 470.0);
+    QCOMPARE(CheckedBands.vhfMin, 136.0);
+    QCOMPARE(CheckedBands.uhfMax, 470.0);
 }
 
 void TestTransferEngine::simulatorFault_data()
@@ -954,13 +954,12 @@ void TestTransferEngine::channelTransferAlternatesMainAndNameBlocks()
 {
     TransferParams p;
     p.readBlocks = 51;
-    p.writeFrames = 200;
-    p.firstReplyRow = 1;
-    p.secondRangeOffset = 0x1000;
-    p.kept = {{false, 1, 50, Area::Chann.firstRow()}, {true, 2, 50, Area::ChannName.firstRow()}};
+    p.writeFrames = 201;
+    p.namesOffset = 0x1000;
+    p.kept = {Area::Chann, Area::ChannName};
     p.writeRetries = 1;
     p.retryDelayMs = 1500;
-    p.writeLabelOffset = -1;
+    p.writeCount = WriteCount::OneBelow;
     p.readDoneFillsBar = false;
     p.readDoneLabelFirst = false;
     p.failure = FailureReport::MessagePanel;
@@ -991,7 +990,7 @@ void TestTransferEngine::channelTransferAlternatesMainAndNameBlocks()
     QCOMPARE(static_cast<int>((*image_)(456, 0)), kErased);
     QCOMPARE(engine.label(), QString());  // this test gave no read-done label
     QCOMPARE(engine.progressValue(), 100);
-    QCOMPARE(WritePhase, 0);
+    QVERIFY(engine.plan().steps.back().names);
 
     ports_->clearWrites(kPort);
     engine.startWrite();

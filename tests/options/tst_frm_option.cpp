@@ -368,7 +368,7 @@ void TestFrmOption::first_refresh_ends_and_every_control_shows_its_bytes()
     QVERIFY(Edata == before);
     // The band each record shows set the working limits and the range box.
     QCOMPARE(window_->Frame_B->Text_Range->text(), QStringLiteral("440 - 450.9950"));
-    QCOMPARE(UhfMin, 440.0);
+    QCOMPARE(RadioBands.uhfMin, 440.0);
 
     // Every control shows its bytes: a second refresh changes none of them
     // and runs no list handler.
@@ -397,18 +397,15 @@ void TestFrmOption::band_choice_refreshes_the_window_once()
     QCOMPARE(window_->Frame_A->Text_Freq->text(), QStringLiteral("440.02500"));
     QCOMPARE(window_->Frame_A->Text_Range->text(), QStringLiteral("440 - 450.9950"));
     QCOMPARE(RowBytes(Edata, kVfoFreqRowA, 0, 8), (Bytes{4, 4, 0, 0, 2, 5, 0, 0}));
-    QCOMPARE(VhfMin, 440.0);
-    QCOMPARE(VhfMax, 450.0);
+    QCOMPARE(RadioBands.vhfMin, 440.0);
+    QCOMPARE(RadioBands.vhfMax, 450.0);
     QCOMPARE(recorder_->count(), 0);
 }
 
 void TestFrmOption::band_choices_end_with_band_limits_in_each_others_band()
 {
     // Each band's low end stores a byte 0 that selects the other band.
-    BandVhfMin = 200;
-    BandVhfMax = 250;
-    BandUhfMin = 100;
-    BandUhfMax = 150;
+    CheckedBands = {200, 250, 100, 150};
     loadWindow();
     QVERIFY(window_ != nullptr);
     KitDriver::ChooseItem(window_->Frame_B->Combo_Band, kVfoBandVhf);

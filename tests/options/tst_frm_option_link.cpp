@@ -372,13 +372,16 @@ void TestFrmOptionLink::band_bytes_that_are_no_digits_are_no_limits()
     reply[at] = static_cast<char>(value);
     radio_->identOverride = reply;
     const MemoryImage before = Edata;
-    const QList<double> limits{BandVhfMin, BandVhfMax, BandUhfMin, BandUhfMax, VhfMin, VhfMax, UhfMin, UhfMax};
+    const QList<double> limits{CheckedBands.vhfMin, CheckedBands.vhfMax, CheckedBands.uhfMin, CheckedBands.uhfMax,
+                               RadioBands.vhfMin,   RadioBands.vhfMax,   RadioBands.uhfMin,   RadioBands.uhfMax};
 
     window_->Command_Write->click();
     QVERIFY(runToEnd());
     QCOMPARE(ends_, QList<TransferEnd>{TransferEnd::WriteDone});
     QCOMPARE(recorder_->takeTexts(), QStringList{kWriteDone});
-    QCOMPARE((QList<double>{BandVhfMin, BandVhfMax, BandUhfMin, BandUhfMax, VhfMin, VhfMax, UhfMin, UhfMax}), limits);
+    QCOMPARE((QList<double>{CheckedBands.vhfMin, CheckedBands.vhfMax, CheckedBands.uhfMin, CheckedBands.uhfMax,
+                            RadioBands.vhfMin, RadioBands.vhfMax, RadioBands.uhfMin, RadioBands.uhfMax}),
+             limits);
     QCOMPARE(StatusBar1.text(8), QStringLiteral(" 140-- 150 MHZ"));
     QCOMPARE(StatusBar1.text(10), QStringLiteral(" 440-- 450 MHZ"));
     QCOMPARE(StatusBar1.text(2), QStringLiteral("TR-UV1"));  // the reply was taken

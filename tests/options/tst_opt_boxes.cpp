@@ -383,7 +383,7 @@ void TestOptBoxes::frequency_at_the_top_stays_until_a_band_is_chosen()
 void TestOptBoxes::low_limits_below_100_and_below_10()
 {
     // VFO B keeps its UHF band for a frequency without a VHF byte 0.
-    BandUhfMin = 50;
+    CheckedBands.uhfMin = 50;
     reloadWindow();
     QVERIFY(KitDriver::ShowActive(frame_));
     VfoFrame* b = window_->Frame_B;
@@ -392,7 +392,7 @@ void TestOptBoxes::low_limits_below_100_and_below_10()
     QCOMPARE(RowBytes(Edata, kVfoFreqRowB, 0, 8), Digits("0 9 9 5 0 0 0 0"));
     QCOMPARE(b->Text_Freq->text(), QStringLiteral("099.50000"));
 
-    BandUhfMin = 1;
+    CheckedBands.uhfMin = 1;
     reloadWindow();
     QVERIFY(KitDriver::ShowActive(frame_));
     b = window_->Frame_B;
@@ -552,10 +552,10 @@ void TestOptBoxes::uhf_frequency_after_an_identification_stays_until_typed_over(
     KitDriver::ChooseItem(a->Combo_Band, kVfoBandUhf);
     QCOMPARE(a->Text_Freq->text(), QStringLiteral("440.02500"));
     // What an identification leaves: the radio's limits, whatever the bands show.
-    VhfMin = BandVhfMin = 136;
-    VhfMax = BandVhfMax = 174;
-    UhfMin = BandUhfMin = 400;
-    UhfMax = BandUhfMax = 470;
+    RadioBands.vhfMin = CheckedBands.vhfMin = 136;
+    RadioBands.vhfMax = CheckedBands.vhfMax = 174;
+    RadioBands.uhfMin = CheckedBands.uhfMin = 400;
+    RadioBands.uhfMax = CheckedBands.uhfMax = 470;
     // Only passed through, the box shows what the record holds: nothing to
     // check, nothing stored.
     focusOn(a->Text_Freq);

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kSentinel = 0xA5;
 
-VfoRecord TestVfo(double& lo, double& hi)
-{
-    VfoRecord vfo = VfoA();
-    vfo.lo = &lo;
-    vfo.hi = &hi;
-    return vfo;
-}
-
 }  // namespace
 
 class TestOptRules : public QObject {
@@ -376,9 +368,7 @@ void TestOptRules::frequency_check()
     QCOMPARE(checked.text, text);
     QCOMPARE(checked.outOfRange, outOfRange);
     MemoryImage image = FilledImage(kSentinel);
-    double l = lo;
-    double h = hi;
-    QCOMPARE(VfoFreq_Store(TestVfo(l, h), checked.text, image), !digits.isEmpty());
+    QCOMPARE(VfoFreq_Store(VfoA(), checked.text, image), !digits.isEmpty());
     Bytes expected = Repeated(kSentinel, 8);
     if (!digits.isEmpty()) {
         expected.clear();
@@ -432,9 +422,7 @@ void TestOptRules::frequency_below_10_mhz_is_stored_as_typed()
     const VfoFreqChecked checked = VfoFreq_Check(QStringLiteral("5.025"), 1, 150);
     QCOMPARE(checked.text, QStringLiteral("5.02500"));
     MemoryImage image;
-    double lo = 1;
-    double hi = 150;
-    VfoFreq_Store(TestVfo(lo, hi), checked.text, image);
+    VfoFreq_Store(VfoA(), checked.text, image);
     QCOMPARE(RowBytes(image, kVfoFreqRowA, 0, 8), (Bytes{0, 0, 5, 0, 2, 5, 0, 0}));
 }
 
@@ -476,11 +464,9 @@ void TestOptRules::offset_items()
     QCOMPARE(items.at(213), QStringLiteral("10.650MHZ"));
     QCOMPARE(items.at(1999), QStringLiteral("99.950MHZ"));
     MemoryImage image = FilledImage(kSentinel);
-    double lo = 0;
-    double hi = 0;
-    VfoOffset_Store(TestVfo(lo, hi), items.at(1), image);
+    VfoOffset_Store(VfoA(), items.at(1), image);
     QCOMPARE(RowBytes(image, kVfoFreqRowA, 8, 6), (Bytes{0, 0, 0, 0, 5, 0}));
-    VfoOffset_Store(TestVfo(lo, hi), items.at(1999), image);
+    VfoOffset_Store(VfoA(), items.at(1999), image);
     QCOMPARE(RowBytes(image, kVfoFreqRowA, 8, 6), (Bytes{0, 9, 9, 9, 5, 0}));
     QCOMPARE(RowBytes(image, kVfoFreqRowA, 0, 8), Repeated(kSentinel, 8));
     QCOMPARE(RowBytes(image, kVfoFreqRowA, 14, 2), Repeated(kSentinel, 2));
@@ -509,9 +495,7 @@ void TestOptRules::offset_display()
     MemoryImage image;
     for (int i = 0; i < 6; ++i)
         image(kVfoFreqRowA, 8 + i) = static_cast<std::int16_t>(bytes[i]);
-    double lo = 0;
-    double hi = 0;
-    const VfoShown shown = VfoOffset_Shown(TestVfo(lo, hi), image);
+    const VfoShown shown = VfoOffset_Shown(VfoA(), image);
     QCOMPARE(shown.item, item);
     QCOMPARE(shown.text, text);
 }
@@ -537,9 +521,7 @@ void TestOptRules::tone_store()
     const int index = static_cast<int>(VfoToneItems().indexOf(item));
     QVERIFY(index >= 0);
     MemoryImage image = FilledImage(kSentinel);
-    double lo = 0;
-    double hi = 0;
-    VfoTone_Store(TestVfo(lo, hi), kVfoTxToneByte, index, image);
+    VfoTone_Store(VfoA(), kVfoTxToneByte, index, image);
     QCOMPARE(RowBytes(image, kVfoParamRowA, 2, 2), HexBytes(bytes));
     QCOMPARE(RowBytes(image, kVfoParamRowA, 0, 2), Repeated(kSentinel, 2));
 }
@@ -570,9 +552,7 @@ void TestOptRules::tone_display()
     const Bytes b = HexBytes(bytes);
     image(kVfoParamRowA, 0) = static_cast<std::int16_t>(b[0]);
     image(kVfoParamRowA, 1) = static_cast<std::int16_t>(b[1]);
-    double lo = 0;
-    double hi = 0;
-    const VfoShown shown = VfoTone_Shown(TestVfo(lo, hi), kVfoRxToneByte, image);
+    const VfoShown shown = VfoTone_Shown(VfoA(), kVfoRxToneByte, image);
     QCOMPARE(shown.item, item);
     QCOMPARE(shown.text, text);
 }
@@ -584,10 +564,17 @@ void TestOptRules::transfer_parameters()
     QCOMPARE(p.writeStart, 0x0E00);
     QCOMPARE(p.readBlocks, 8);
     QCOMPARE(p.writeFrames, 32);
-    QCOMPARE(p.kept.size(), std::size_t{1});
-    QCOMPARE(p.kept.front().firstStoreRow, 2);
-    QCOMPARE(p.kept.front().blocks, 5);
-    QCOMPARE(p.kept.front().firstImageRow, 224);
+    // The first five replies, RxBlock rows 2..6, into image rows 224..243.
+    QList<int> keptReplyRows;
+    QList<int> keptImageRows;
+    for (const PlanStep& step : ReadPlan(p).steps) {
+        if (step.kept) {
+            keptReplyRows << step.row;
+            keptImageRows << RowOf(step.address);
+        }
+    }
+    QCOMPARE(keptReplyRows, (QList<int>{2, 3, 4, 5, 6}));
+    QCOMPARE(keptImageRows, (QList<int>{224, 228, 232, 236, 240}));
     QCOMPARE(p.readRetries, 3);
     QCOMPARE(p.writeRetries, 3);
     QCOMPARE(p.retryDelayMs, 3000);

@@ -5,8 +5,8 @@
 #include "channels/chann_edit.h"
 #include "channels/chann_grid.h"
 #include "channels/fm_page.h"
+#include "core/band_limits.h"
 #include "core/language_texts.h"
-#include "core/model_bands.h"
 #include "core/startup_image.h"
 #include "core/tone_list.h"
 #include "platform/cell_edit_session.h"
@@ -256,10 +256,7 @@ void TestCellEditSession::init()
 {
     recorder_ = std::make_unique<MessageRecorder>();
     // The channel editor's own band limits.
-    BandVhfMin = kChannEditorVhfMin;
-    BandVhfMax = kChannEditorVhfMax;
-    BandUhfMin = kChannEditorUhfMin;
-    BandUhfMax = kChannEditorUhfMax;
+    CheckedBands = kChannEditorBands;
 }
 
 void TestCellEditSession::cleanup()

@@ -20,17 +20,20 @@ void TestTwoToneLink::range_counts_and_retries()
     QCOMPARE(p.writeStart, 0x2D00);
     QCOMPARE(p.readBlocks, 12);
     QCOMPARE(p.writeFrames, 48);
-    QCOMPARE(p.firstReplyRow, 2);
-    QCOMPARE(p.kept.size(), std::size_t(1));
-    QCOMPARE(p.kept[0].firstStoreRow, 2);
-    QCOMPARE(p.kept[0].blocks, 12);
-    QCOMPARE(p.kept[0].firstImageRow, 720);
-    QVERIFY(!p.kept[0].secondRange);
+    // The twelve replies, RxBlock rows 2..13, all kept, into image rows
+    // 720..767.
+    const TransferPlan read = ReadPlan(p);
+    QCOMPARE(read.steps.size(), std::size_t(12));
+    for (std::size_t k = 0; k < read.steps.size(); ++k) {
+        QCOMPARE(read.steps[k].row, static_cast<int>(k) + 2);
+        QVERIFY(read.steps[k].kept && !read.steps[k].names);
+        QCOMPARE(RowOf(read.steps[k].address), 720 + 4 * static_cast<int>(k));
+    }
     QCOMPARE(p.readRetries, 3);
     QCOMPARE(p.writeRetries, 3);
     QCOMPARE(p.retryDelayMs, 3000);
-    QCOMPARE(p.writeLabelOffset, -1);
-    QCOMPARE(p.readLabelOffset, 0);
+    QCOMPARE(p.writeCount, WriteCount::OneBelow);
+    QCOMPARE(p.readCount, ReadCount::ComingReply);
     QVERIFY(p.passwordStage && p.ackPasswordAlone && p.readDoneFillsBar && p.readDoneLabelFirst);
     QCOMPARE(p.portError, PortErrorVariant::Short);
     QCOMPARE(p.failure, FailureReport::MessageBarLabel);

@@ -5,8 +5,8 @@
 // calls setUpOptions() in init() (then loads the window when its image is
 // ready) and tearDownOptions() in cleanup().
 
+#include "core/band_limits.h"
 #include "core/language.h"
-#include "core/model_bands.h"
 #include "core/option_defaults.h"
 #include "core/tone_list.h"
 #include "options/ui/frm_option.h"
@@ -23,11 +23,8 @@ protected:
         InitToneTables();
         recorder_ = std::make_unique<MessageRecorder>();
         LangChinese = 0;
-        BandVhfMin = kChannEditorVhfMin;
-        BandVhfMax = kChannEditorVhfMax;
-        BandUhfMin = kChannEditorUhfMin;
-        BandUhfMax = kChannEditorUhfMax;
-        VhfMin = VhfMax = UhfMin = UhfMax = 0;
+        CheckedBands = kChannEditorBands;
+        RadioBands.vhfMin = RadioBands.vhfMax = RadioBands.uhfMin = RadioBands.uhfMax = 0;
         // As the start-up leaves the area: the image erased, a fresh mirror,
         // the defaults.
         Edata.fill(kErased);

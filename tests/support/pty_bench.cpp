@@ -281,9 +281,8 @@ Figures Measure(const std::vector<Crossing>& crossings, const QList<RadioSimulat
 // Empty when the image holds the radio's blocks the read keeps.
 QString CheckRead(const BenchCase& c)
 {
-    for (const KeptBlocks& kept : c.params.kept) {
-        const int rows = kept.blocks * (kBlockBytes / kRowBytes);
-        for (int row = kept.firstImageRow; row < kept.firstImageRow + rows; ++row) {
+    for (const AreaSpan& kept : c.params.kept) {
+        for (int row = kept.firstRow(); row <= kept.lastRow(); ++row) {
             for (int col = 0; col < kRowBytes; ++col) {
                 const int radio = static_cast<std::uint8_t>(c.radioMemory.at(row * kRowBytes + col));
                 if ((*c.image)(row, col) != radio)
@@ -302,7 +301,7 @@ QString CheckRead(const BenchCase& c)
 // every frame of the range was written.
 QString CheckWrite(const BenchCase& c, const QList<RadioSimulator::Heard>& heard, const QByteArray& memory)
 {
-    const int expected = c.params.secondRangeOffset != 0 ? 2 * (c.params.writeFrames + 1) : c.params.writeFrames;
+    const int expected = c.params.namesOffset != 0 ? 2 * c.params.writeFrames : c.params.writeFrames;
     int writes = 0;
     for (const RadioSimulator::Heard& h : heard) {
         if (h.kind != RadioSimulator::Heard::Write)

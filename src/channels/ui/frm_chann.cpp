@@ -2,8 +2,8 @@
 
 #include "channels/chann_entry.h"
 #include "channels/chann_link.h"
+#include "core/band_limits.h"
 #include "core/channel_defaults.h"
-#include "core/model_bands.h"
 #include "core/numbers.h"
 #include "core/shown_rows.h"
 #include "core/ui/form_open_chann.h"
@@ -77,10 +77,7 @@ frm_chann::frm_chann()
 void frm_chann::Form_Load()
 {
     // 1. The editor's own limits, until a radio reports its own.
-    BandVhfMin = kChannEditorVhfMin;
-    BandVhfMax = kChannEditorVhfMax;
-    BandUhfMin = kChannEditorUhfMin;
-    BandUhfMax = kChannEditorUhfMax;
+    SetChannEditorBands();
 
     // 2.
     setWindowTitle(kTitle.text());

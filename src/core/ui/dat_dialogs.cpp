@@ -1,7 +1,6 @@
 // The two ".dat" dialogs: they do the file work themselves.
 
 #include "core/dat_file.h"
-#include "core/file_handover.h"
 #include "core/open_edits.h"
 #include "core/ui/form_open_chann.h"
 #include "core/ui/form_save_chann.h"
@@ -54,7 +53,6 @@ Form_open_chann::Form_open_chann()
 
 void Form_open_chann::accept(const QString& path)
 {
-    FileOpenPending = 0;
     Report(this, LoadDatFile(path), kLoaded);
 }
 
@@ -69,6 +67,5 @@ void Form_save_chann::accept(const QString& path)
     // cells go in first, and a refused one saves nothing.
     if (!CommitOpenEdits())
         return;
-    FileSavePending = 0;
     Report(this, SaveDatFile(path), kSaved);
 }

@@ -1,5 +1,6 @@
 #include "core/ui/form_type.h"
 
+#include "core/band_limits.h"
 #include "core/language.h"
 #include "core/model_bands.h"
 #include "core/numbers.h"
@@ -83,8 +84,7 @@ void Form_type::Form_Load()
     const int row = Combo_type->currentIndex();
     showBand(row);
     TypeText = Combo_type->currentText();
-    BandVhfMin = BandTableCell(row, 0);
-    BandVhfMax = BandTableCell(row, 1);
+    SetModelVhfBand(row);
 }
 
 // " " and each limit behind the blank of its sign: "  130 --  179".
@@ -112,8 +112,7 @@ void Form_type::Command_enter_Click()
 {
     const int row = Combo_type->currentIndex();
     if (row >= 0) {
-        BandVhfMin = BandTableCell(row, 0);
-        BandVhfMax = BandTableCell(row, 1);
+        SetModelVhfBand(row);
         ModelIndex = row;
     }
     Windows::Unload(this);

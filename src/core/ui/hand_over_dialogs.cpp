@@ -1,7 +1,5 @@
 #include "core/ui/hand_over_dialogs.h"
 
-#include "core/file_handover.h"
-
 namespace {
 
 const BiText kOpenFile{QStringLiteral("打开文件名："), QStringLiteral("Open File:")};
@@ -81,39 +79,37 @@ FileDialogSetup MenuSave()
 
 }  // namespace
 
-HandOverDialog::HandOverDialog(FileDialogSetup setup, int& pendingFlag)
-    : FileDialog(WindowKind::TopLevel, std::move(setup)),
-      pendingFlag_(pendingFlag)
+HandOverDialog::HandOverDialog(FileDialogSetup setup)
+    : FileDialog(WindowKind::TopLevel, std::move(setup))
 {
 }
 
 void HandOverDialog::accept(const QString&)
 {
-    pendingFlag_ = kHandOverPending;
     Windows::Unload(this);
 }
 
 Form_open_adj::Form_open_adj()
-    : HandOverDialog(AdjOpen(), FileOpenPending)
+    : HandOverDialog(AdjOpen())
 {
 }
 Form_save_adj::Form_save_adj()
-    : HandOverDialog(AdjSave(), FileSavePending)
+    : HandOverDialog(AdjSave())
 {
 }
 Form_open_sig::Form_open_sig()
-    : HandOverDialog(SigOpen(), SigOpenPending)
+    : HandOverDialog(SigOpen())
 {
 }
 Form_save_sig::Form_save_sig()
-    : HandOverDialog(SigSave(), SigSavePending)
+    : HandOverDialog(SigSave())
 {
 }
 Form_open_menu::Form_open_menu()
-    : HandOverDialog(MenuOpen(), MenuOpenPending)
+    : HandOverDialog(MenuOpen())
 {
 }
 Form_save_menu::Form_save_menu()
-    : HandOverDialog(MenuSave(), MenuSavePending)
+    : HandOverDialog(MenuSave())
 {
 }

@@ -1,22 +1,20 @@
 #pragma once
 // The six hand-over file dialogs (".adj", ".sig" and ".menu", open and save).
 // Each checks the name like the ".dat" dialogs, leaves the chosen file's path
-// in FileName, sets its pending flag and closes; the editor that owns the
-// file type does the file work. Each is a separate window centred on the
-// screen; the editors load them with Windows::LoadForward, which brings a
-// loaded one forward.
+// in FileName and closes; it touches no file. No menu or button opens them
+// and no editor takes a file from them (the options and signalling editors'
+// Close unloads the ".menu" pair). Each is a separate window centred on the
+// screen; loaded with Windows::LoadForward, which brings a loaded one
+// forward.
 
 #include "core/ui/file_dialog.h"
 
 class HandOverDialog : public FileDialog {
 public:
-    HandOverDialog(FileDialogSetup setup, int& pendingFlag);
+    explicit HandOverDialog(FileDialogSetup setup);
 
 protected:
     void accept(const QString& path) override;
-
-private:
-    int& pendingFlag_;
 };
 
 class Form_open_adj final : public HandOverDialog {

@@ -323,7 +323,8 @@ void VfoFrame::Text_Freq_Change()
 
 std::optional<Message> VfoFrame::Freq_CheckAndStore()
 {
-    const VfoFreqChecked checked = VfoFreq_Check(Text_Freq->text(), *record_.lo, *record_.hi);
+    const VfoLimits working = VfoWorkingLimits(record_, RadioBands);
+    const VfoFreqChecked checked = VfoFreq_Check(Text_Freq->text(), working.lo, working.hi);
     Text_Freq->setText(checked.text);
     VfoFreq_Store(record_, checked.text);
     Combo_Band->setListIndex(VfoBandItem(record_));
@@ -339,9 +340,8 @@ void VfoFrame::Combo_Band_Click()
     if (bandChoices_ >= kMaxBandChoices)
         return;
     ++bandChoices_;
-    const VfoLimits limits = VfoBandLimits(Combo_Band->listIndex());
-    *record_.lo = limits.lo;
-    *record_.hi = limits.hi;
+    const VfoLimits limits = VfoBandLimits(Combo_Band->listIndex(), CheckedBands);
+    SetVfoBand(record_.limits, limits);
     // A painting shows the band of the stored frequency and leaves the
     // frequency as the record holds it, in the band or not.
     const bool painting = Painting::underWay();
