@@ -263,10 +263,10 @@ CellCommit ChannCellPolicy::commit(int row, int col, CellEditor /*editor*/, cons
         Chann_ToneCommit(cells_, row, col, text, image_);
         return {};
     case ChannCol::RxFreq:
-        out = Chann_RxCommit(cells_, row, text, image_);
+        out = Chann_RxCommit(cells_, row, text, bands_, image_);
         break;
     case ChannCol::TxFreq:
-        out = Chann_TxCommit(cells_, row, text, image_);
+        out = Chann_TxCommit(cells_, row, text, bands_, image_);
         break;
     case ChannCol::Name:
         // A name too long is cut and stored: its message refuses nothing.
@@ -291,7 +291,8 @@ CellEnter ChannCellPolicy::enter(int row, int col, CellEditor editor, const QStr
     if (col != ChannCol::RxFreq && col != ChannCol::TxFreq)
         return {};
     const EntryOutcome out =
-        col == ChannCol::RxFreq ? Chann_RxEnter(cells_, row, text, image_) : Chann_TxEnter(cells_, row, text, image_);
+        col == ChannCol::RxFreq ? Chann_RxEnter(cells_, row, text, bands_, image_)
+                                : Chann_TxEnter(cells_, row, text, bands_, image_);
     CellEnter step{.then = Then::MoveOn,
                    .row = row,
                    .col = ChannCol::TxFreq,

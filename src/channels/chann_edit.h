@@ -5,6 +5,7 @@
 // editing session (core/cell_policy.h).
 
 #include "channels/chann_grid.h"
+#include "core/band_limits.h"
 #include "core/cell_policy.h"
 #include "core/tone_list.h"
 
@@ -81,7 +82,12 @@ int ChannToneKey(int key);
 // left); in the band list it does nothing.
 class ChannCellPolicy final : public CellPolicy {
 public:
-    using CellPolicy::CellPolicy;
+    // `bands`: the limits its frequencies are checked against.
+    ChannCellPolicy(CellTexts& cells, const BandLimits& bands, MemoryImage& image = Edata)
+        : CellPolicy(cells, image),
+          bands_(bands)
+    {
+    }
 
     std::vector<int> rowsOf(int row) const override;
     CellEditor editorFor(int row, int col) const override;
@@ -91,4 +97,7 @@ public:
     CellCommit commit(int row, int col, CellEditor editor, const QString& text) override;
     CellEnter enter(int row, int col, CellEditor editor, const QString& text) override;
     void paintRow(int row, int col) override;
+
+private:
+    const BandLimits& bands_;
 };

@@ -108,7 +108,7 @@ Message NameTooLong()
 
 }  // namespace ChannEntryText
 
-EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
+EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, const BandLimits& bands, MemoryImage& image)
 {
     EntryOutcome out;
     out.editorText = typed;
@@ -148,7 +148,7 @@ EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, Memor
     return out;
 }
 
-EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
+EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, const BandLimits& bands, MemoryImage& image)
 {
     EntryOutcome out;
     out.editorText = typed;
@@ -210,7 +210,7 @@ EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, Mem
     return out;
 }
 
-EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
+EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, const BandLimits& bands, MemoryImage& image)
 {
     EntryOutcome out;
     const QStringList before = EnterCells(cells, r);
@@ -238,7 +238,7 @@ EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, Memory
     return out;
 }
 
-EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image, const BandLimits& bands)
+EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, const BandLimits& bands, MemoryImage& image)
 {
     EntryOutcome out;
     const QStringList before = EnterCells(cells, r);

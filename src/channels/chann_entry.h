@@ -68,13 +68,13 @@ struct EntryOutcome {
 // replaced by the VHF low limit (an empty channel gets the new-channel
 // settings first); an accepted one starts a channel in a blank row and sets
 // both RX and TX.
-EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
-                            const BandLimits& bands = CheckedBands);
+EntryOutcome Chann_RxCommit(CellTexts& cells, int r, const QString& typed, const BandLimits& bands,
+                            MemoryImage& image = Edata);
 // TX: refused while the RX cell is blank; a blank text makes the channel
 // receive-only; a rejected one is reported and replaced by the VHF low
 // limit with the TX tone off; an accepted one is stored.
-EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
-                            const BandLimits& bands = CheckedBands);
+EntryOutcome Chann_TxCommit(CellTexts& cells, int r, const QString& typed, const BandLimits& bands,
+                            MemoryImage& image = Edata);
 // Name: reported when longer than six characters; a row without a channel
 // gets no name; the first six characters in capitals go into the name
 // record, digits and capital letters at their places, 0xFF elsewhere. A
@@ -85,7 +85,7 @@ EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, Mem
 // the cells (and, for a rejected or new entry, the record) so that the
 // commit of the move that follows stores the prepared editorText; prepared
 // tells whether that commit has anything to store beyond what was typed.
-EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
-                           const BandLimits& bands = CheckedBands);
-EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, MemoryImage& image = Edata,
-                           const BandLimits& bands = CheckedBands);
+EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, const BandLimits& bands,
+                            MemoryImage& image = Edata);
+EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, const BandLimits& bands,
+                            MemoryImage& image = Edata);

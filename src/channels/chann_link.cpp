@@ -93,7 +93,7 @@ Message NotBytes(int line)
 
 }  // namespace ChannLinkText
 
-std::optional<Message> ChannWriteRefusal(const MemoryImage& image, const BandLimits& bands)
+std::optional<Message> ChannWriteRefusal(const BandLimits& bands, const MemoryImage& image)
 {
     const int outside = FindOutOfBandChannel(image, bands);
     if (outside != kNoChannel)

@@ -32,7 +32,7 @@ Message NotBytes(int line);
 // Why a write must not start, checked before the port opens: the first
 // channel outside the band limits, then the first line (0..200, a main and
 // a name row) holding a value outside 0..255. None: the write may go.
-std::optional<Message> ChannWriteRefusal(const MemoryImage& image = Edata, const BandLimits& bands = CheckedBands);
+std::optional<Message> ChannWriteRefusal(const BandLimits& bands, const MemoryImage& image = Edata);
 
 // The name a received name record shows, from the six bytes of the record at
 // `offset` (0, 16, 32, 48) in a stored reply, taken at their fixed places

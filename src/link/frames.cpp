@@ -9,13 +9,12 @@ char Byte(int value)
     return static_cast<char>(static_cast<std::uint8_t>(value & 0xFF));
 }
 
-// The byte at i; -1 past the end (the callers look only inside).
-int At(const QByteArray& bytes, int i)
+}  // namespace
+
+int ReplyByte(const QByteArray& bytes, int i)
 {
     return i >= 0 && i < bytes.size() ? static_cast<std::uint8_t>(bytes.constData()[i]) : -1;
 }
-
-}  // namespace
 
 QByteArray LinkOpenBytes()
 {
@@ -62,8 +61,8 @@ int LocateReadReply(const QByteArray& bytes, int address, int length)
         const int dataStart = mark + kReplyHeaderBytes;
         if (bytes.size() < dataStart + length)
             continue;
-        if (At(bytes, mark) == kWriteCommand && At(bytes, mark + 1) == ((address >> 8) & 0xFF)
-            && At(bytes, mark + 2) == (address & 0xFF) && At(bytes, mark + 3) == (length & 0xFF))
+        if (ReplyByte(bytes, mark) == kWriteCommand && ReplyByte(bytes, mark + 1) == ((address >> 8) & 0xFF)
+            && ReplyByte(bytes, mark + 2) == (address & 0xFF) && ReplyByte(bytes, mark + 3) == (length & 0xFF))
             return dataStart;
     }
     return -1;

@@ -24,6 +24,10 @@ inline constexpr int kReplyLeadBytes = 1;    // the radio's byte before the 0x58
 
 using FrameData = std::array<std::uint8_t, kWriteBytes>;
 
+// The byte at index i of what arrived from the radio, 0..255; -1 past its
+// ends. Whatever a reply holds, reading it never goes outside it.
+int ReplyByte(const QByteArray& bytes, int i);
+
 QByteArray LinkOpenBytes();
 QByteArray AckByte();
 QByteArray ReadRequest(int address, int length, bool withAck);

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/status_panels.h"
 #include "core/tone_list.h"
+#include "link/frames.h"
 
 namespace {
 
@@ -19,23 +20,17 @@ constexpr int kSerialAt = 33;
 constexpr int kSerialBytes = 16;
 constexpr int kTerminatorAt = 49;
 
-// The byte at i; -1 past the end (the callers look only inside).
-int At(const QByteArray& bytes, int i)
-{
-    return i >= 0 && i < bytes.size() ? static_cast<std::uint8_t>(bytes.constData()[i]) : -1;
-}
-
 constexpr int kBandBytes = 12;  // four limits of three digits
 
 int Digits3(const QByteArray& reply, int at)
 {
-    return 100 * At(reply, at) + 10 * At(reply, at + 1) + At(reply, at + 2);
+    return 100 * ReplyByte(reply, at) + 10 * ReplyByte(reply, at + 1) + ReplyByte(reply, at + 2);
 }
 
 bool BandBytesAreDigits(const QByteArray& reply)
 {
     for (int i = kBandsAt; i < kBandsAt + kBandBytes; ++i) {
-        if (At(reply, i) > 9)
+        if (ReplyByte(reply, i) > 9)
             return false;
     }
     return true;
@@ -45,7 +40,7 @@ QString Chars(const QByteArray& reply, int at, int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)
-        text += ByteToChar(At(reply, at + i));
+        text += ByteToChar(ReplyByte(reply, at + i));
     return text;
 }
 
@@ -56,10 +51,10 @@ bool IdentAccepted(const QByteArray& reply)
     if (reply.size() < kIdentReplyBytes)
         return false;
     for (int i = 0; i < kSignatureBytes; ++i) {
-        if (At(reply, kSignatureAt + i) != ModelIdent[static_cast<std::size_t>(i)])
+        if (ReplyByte(reply, kSignatureAt + i) != ModelIdent[static_cast<std::size_t>(i)])
             return false;
     }
-    return At(reply, kTerminatorAt) == kIdentTerminator;
+    return ReplyByte(reply, kTerminatorAt) == kIdentTerminator;
 }
 
 RadioIdentity ParseIdentity(const QByteArray& reply)

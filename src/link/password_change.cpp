@@ -19,18 +19,13 @@ constexpr int kPassBlockInReply = kBlockBytes - kPassBlockBytes;  // the block i
 constexpr std::uint8_t kAltLead = 0x01;
 constexpr std::uint8_t kBlank = 0x20;
 
-int At(const QByteArray& bytes, int i)
-{
-    return static_cast<std::uint8_t>(bytes.at(i));
-}
-
 // The dialog's own rule: no model check.
 bool DialogIdentAccepted(const QByteArray& reply)
 {
     if (reply.size() < kIdentReplyBytes)
         return false;
-    return (At(reply, 0) == kAck && At(reply, 49) == kIdentTerminator)
-           || (At(reply, 0) == kAltLead && At(reply, 48) == kIdentTerminator);
+    return (ReplyByte(reply, 0) == kAck && ReplyByte(reply, 49) == kIdentTerminator)
+           || (ReplyByte(reply, 0) == kAltLead && ReplyByte(reply, 48) == kIdentTerminator);
 }
 
 Message NotConsistent()
@@ -147,7 +142,7 @@ void PasswordChangeLink::MSC_OnComm()
     if (stage_ == Stage::Final) {
         // The radio's answer to the write frame: the first byte after the
         // frame is out decides.
-        const bool changed = At(bytes, 0) == kAck;
+        const bool changed = ReplyByte(bytes, 0) == kAck;
         end();
         const std::weak_ptr<int> alive = life_;
         if (!changed) {

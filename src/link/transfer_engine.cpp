@@ -60,10 +60,15 @@ void TransferEngine::startTransfer(Direction direction, const QString& password)
 {
     if (refuseIfBusy())
         return;
-    passTyped_ = PasswordCodesOf(password);
     // The window has committed its open edits, made its checks and its own
-    // rewrites by now: what it checked is what goes out.
-    plan_ = direction == Direction::Write ? WritePlan(params_, image_) : ReadPlan(params_);
+    // rewrites by now: what it checked is what goes out. Parameters with
+    // nothing to read or write in this direction start nothing (no window
+    // has such a transfer): a transfer ends only by what went out.
+    TransferPlan plan = direction == Direction::Write ? WritePlan(params_, image_) : ReadPlan(params_);
+    if (plan.steps.empty())
+        return;
+    plan_ = std::move(plan);
+    passTyped_ = PasswordCodesOf(password);
     // A start during a read's retry delay, or during the delay before its
     // failure is reported, replaces the pending step (a write's delays are
     // busy).
@@ -259,14 +264,6 @@ void TransferEngine::beginData(bool withAck)
 {
     stage_ = Stage::Data;
     step_ = 0;
-    if (plan_.steps.empty()) {
-        // Nothing to read or write: done once the radio has let it in.
-        if (direction_ == Direction::Read)
-            readDone();
-        else
-            writeDone();
-        return;
-    }
     sendStep(withAck);
     showStepProgress();
 }

@@ -84,7 +84,8 @@ public:
     //
     // A write's plan copies its frames when it starts: the window calls it
     // after committing its open edits, after its checks and after whatever
-    // it rewrites before sending.
+    // it rewrites before sending. Parameters with no block to read (or no
+    // frame to write) start nothing in that direction.
     void startRead(const QString& password = QString());
     void startWrite(const QString& password = QString());
     // Every refusal of a window's button while its transfer runs: shows the

@@ -66,7 +66,7 @@ int FirstRowNotBytes(const MemoryImage& image)
     return -1;
 }
 
-std::optional<Message> PrepareWholeWrite(MemoryImage& image, const BandLimits& bands)
+std::optional<Message> PrepareWholeWrite(const BandLimits& bands, MemoryImage& image)
 {
     if (const int channel = FindOutOfBandChannel(image, bands); channel != kNoChannel)
         return LinkText::OutOfBand(channel);

@@ -34,7 +34,7 @@ TransferParams WholeWriteParams();
 //     frame could not carry it, and a masked byte is not what the user set).
 // Returns the message to show and nothing else to do, or nothing when the
 // write may start.
-std::optional<Message> PrepareWholeWrite(MemoryImage& image = Edata, const BandLimits& bands = CheckedBands);
+std::optional<Message> PrepareWholeWrite(const BandLimits& bands, MemoryImage& image = Edata);
 
 // The first image row of rows 0..783 holding a value outside 0..255, or -1.
 int FirstRowNotBytes(const MemoryImage& image);

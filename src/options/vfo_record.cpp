@@ -165,7 +165,7 @@ QString VfoFreq_Text(const VfoRecord& vfo, const MemoryImage& image)
 
 VfoLimits VfoWorkingLimits(const VfoRecord& vfo, const BandLimits& radio)
 {
-    return RangeOf(radio, vfo.limits);
+    return RangeOf(radio, vfo.pair);
 }
 
 VfoLimits VfoBandLimits(int bandItem, const BandLimits& checked)

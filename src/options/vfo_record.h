@@ -22,7 +22,7 @@
 struct VfoRecord {
     int freqRow;   // VfoFreqRec
     int paramRow;  // VfoParamRec
-    Band limits;   // its pair of RadioBands, the working limits
+    Band pair;     // its pair of RadioBands: the working limits
 };
 
 VfoRecord VfoA();  // rows 240, 241 with the VHF pair

@@ -102,7 +102,7 @@ void FillFullRadio()
     CellTable cells;
     const QString channelName = Widest(ChannNameRec::NameLength, kNameChars);
     for (int r = 1; r <= kChannels; ++r) {
-        QVERIFY(!Chann_RxCommit(cells, r, QStringLiteral("448.88750")).message);
+        QVERIFY(!Chann_RxCommit(cells, r, QStringLiteral("448.88750"), CheckedBands).message);
         for (int col = ChannCol::RxTone; col <= ChannCol::Scrambler; ++col) {
             if (col != ChannCol::TxTone)
                 Chann_StoreChoice(cells, r, col, WidestItem(ChannColumnItems(col)));

@@ -426,7 +426,7 @@ void TestChannEdit::open_cell_stands_for_its_channels_two_records()
     QFETCH(int, row);
     QFETCH(bool, byTheEditor);
     QFETCH(bool, stale);
-    ChannCellPolicy policy(cells_, image_);
+    ChannCellPolicy policy(cells_, CheckedBands, image_);
     OpenCell open([&policy](int r) { return policy.rowsOf(r); });
     open.open(3, ChannCol::Power, image_);
     image_(row, 14) = 0x01;
@@ -437,7 +437,7 @@ void TestChannEdit::open_cell_stands_for_its_channels_two_records()
 
 void TestChannEdit::open_cell_is_touched_only_by_what_is_done_while_it_is_open()
 {
-    ChannCellPolicy policy(cells_, image_);
+    ChannCellPolicy policy(cells_, CheckedBands, image_);
     OpenCell open([&policy](int r) { return policy.rowsOf(r); });
     open.touch();  // no editor open
     QVERIFY(!open.touched());

@@ -164,7 +164,7 @@ void TestChannEntry::completed_freq()
 
 void TestChannEntry::rx_in_a_blank_row_starts_a_channel()
 {
-    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("145"), image_);
+    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("145"), CheckedBands, image_);
     QVERIFY(!out.message);
     QVERIFY(out.gridFocus);
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 50 14 00 00 50 14 00 00 00 00 00 00 00 04"));
@@ -175,7 +175,7 @@ void TestChannEntry::rx_in_a_blank_row_starts_a_channel()
 
 void TestChannEntry::rx_is_stored_on_the_raster()
 {
-    Chann_RxCommit(cells_, kRow, QStringLiteral("145.0043"), image_);
+    Chann_RxCommit(cells_, kRow, QStringLiteral("145.0043"), CheckedBands, image_);
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)).left(23), QByteArray("50 02 50 14 50 02 50 14"));
     QCOMPARE(cells_.cell(kRow, ChannCol::RxFreq), QStringLiteral("145.00250"));
     QCOMPARE(cells_.cell(kRow, ChannCol::TxFreq), QStringLiteral("145.00250"));
@@ -184,7 +184,7 @@ void TestChannEntry::rx_is_stored_on_the_raster()
 void TestChannEntry::rx_change_makes_the_channel_simplex_again()
 {
     putChannel(kRow, kDuplex, kDuplexName);
-    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("146"), image_);
+    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("146"), CheckedBands, image_);
     QVERIFY(!out.gridFocus);  // the TX cell had a text
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 60 14 00 00 60 14 75 03 75 03 02 11 01 4C"));
     QCOMPARE(cells_.cell(kRow, ChannCol::TxFreq), QStringLiteral("146.00000"));
@@ -194,7 +194,7 @@ void TestChannEntry::rx_change_makes_the_channel_simplex_again()
 void TestChannEntry::rejected_rx_replaces_only_the_rx_frequency()
 {
     putChannel(kRow, kDuplex, kDuplexName);
-    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("151"), image_);
+    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("151"), CheckedBands, image_);
     QCOMPARE(EnglishOf(out.message), QStringLiteral("Over the range of receive frequency ."));
     QCOMPARE(out.editorText, QStringLiteral("140.00000"));
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 00 14 00 00 56 14 75 03 75 03 02 11 01 4C"));
@@ -207,7 +207,7 @@ void TestChannEntry::rejected_rx_replaces_only_the_rx_frequency()
 void TestChannEntry::rejected_rx_in_an_empty_row_starts_a_channel_at_the_low_limit()
 {
     SetRow(image_, ChannNameRow(kRow), "41 42");
-    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("455"), image_);
+    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("455"), CheckedBands, image_);
     QCOMPARE(EnglishOf(out.message), QStringLiteral("Over the range of receive frequency ."));
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 00 14 00 00 00 14 00 00 00 00 00 00 00 04"));
     QVERIFY(RowsHold(image_, ChannNameRow(kRow), ChannNameRow(kRow), kErased));
@@ -217,7 +217,7 @@ void TestChannEntry::rejected_rx_in_an_empty_row_starts_a_channel_at_the_low_lim
 void TestChannEntry::blank_rx_deletes_the_channel()
 {
     putChannel(kRow, kDuplex, kDuplexName);
-    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("  "), image_);
+    const EntryOutcome out = Chann_RxCommit(cells_, kRow, QStringLiteral("  "), CheckedBands, image_);
     QVERIFY(!out.message);
     QVERIFY(RowsHold(image_, ChannRecRow(kRow), ChannRecRow(kRow), kErased));
     QVERIFY(RowsHold(image_, ChannNameRow(kRow), ChannNameRow(kRow), kErased));
@@ -227,7 +227,7 @@ void TestChannEntry::blank_rx_deletes_the_channel()
 void TestChannEntry::blank_tx_makes_the_channel_receive_only()
 {
     putChannel(kRow, kDuplex, kDuplexName);
-    Chann_TxCommit(cells_, kRow, QString(), image_);
+    Chann_TxCommit(cells_, kRow, QString(), CheckedBands, image_);
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 50 14 FF FF FF FF 75 03 FF FF 02 11 01 4C"));
     QCOMPARE(cells_.cell(kRow, ChannCol::TxFreq), QString());
     QCOMPARE(cells_.cell(kRow, ChannCol::TxTone), QString());
@@ -240,7 +240,7 @@ void TestChannEntry::tx_before_rx_is_refused_and_stores_nothing()
     cells_.setCell(kRow, ChannCol::Band, QStringLiteral("VHF/UHF"));
     const MemoryImage before = image_;
     const QStringList cellsBefore = cells_.row(kRow);
-    const EntryOutcome out = Chann_TxCommit(cells_, kRow, QStringLiteral("145"), image_);
+    const EntryOutcome out = Chann_TxCommit(cells_, kRow, QStringLiteral("145"), CheckedBands, image_);
     QCOMPARE(EnglishOf(out.message), QStringLiteral("Please input the receive frequency in advance."));
     QCOMPARE(out.editorText, QString());
     QVERIFY(image_ == before);
@@ -259,8 +259,8 @@ void TestChannEntry::blank_cell_of_a_row_with_only_a_band_blanks_the_band()
     QFETCH(int, col);
     cells_.setCell(kRow, ChannCol::Band, QStringLiteral("VHF/UHF"));
     const EntryOutcome out = col == ChannCol::RxFreq
-                                 ? Chann_RxCommit(cells_, kRow, QString(), image_)
-                                 : Chann_TxCommit(cells_, kRow, QString(), image_);
+                                 ? Chann_RxCommit(cells_, kRow, QString(), CheckedBands, image_)
+                                 : Chann_TxCommit(cells_, kRow, QString(), CheckedBands, image_);
     QVERIFY(!out.message);
     QCOMPARE(cells_.cell(kRow, ChannCol::Band), QString());
     QVERIFY(RowsHold(image_, ChannRecRow(kRow), ChannRecRow(kRow), kErased));
@@ -269,7 +269,7 @@ void TestChannEntry::blank_cell_of_a_row_with_only_a_band_blanks_the_band()
 void TestChannEntry::rejected_tx_takes_the_low_limit_with_the_tone_off()
 {
     putChannel(kRow, kDuplex, kDuplexName);
-    const EntryOutcome out = Chann_TxCommit(cells_, kRow, QStringLiteral("500"), image_);
+    const EntryOutcome out = Chann_TxCommit(cells_, kRow, QStringLiteral("500"), CheckedBands, image_);
     QCOMPARE(EnglishOf(out.message), QStringLiteral("Over the range of transmit frequency ."));
     QCOMPARE(RowHex(image_, ChannRecRow(kRow)), QByteArray("00 00 50 14 00 00 00 14 75 03 FF FF 02 11 01 4C"));
     QCOMPARE(cells_.cell(kRow, ChannCol::TxFreq), QStringLiteral("140.00000"));
@@ -305,8 +305,8 @@ void TestChannEntry::value_stored_past_the_band_edge_was_accepted()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     putChannel(kRow, kDuplex, kDuplexName);
-    const EntryOutcome out = col == ChannCol::RxFreq ? Chann_RxCommit(cells_, kRow, typed, image_)
-                                                     : Chann_TxCommit(cells_, kRow, typed, image_);
+    const EntryOutcome out = col == ChannCol::RxFreq ? Chann_RxCommit(cells_, kRow, typed, CheckedBands, image_)
+                                                     : Chann_TxCommit(cells_, kRow, typed, CheckedBands, image_);
     QCOMPARE(EnglishOf(out.message), message);
     QCOMPARE(cells_.cell(kRow, col), shown);
     QCOMPARE(FindOutOfBandChannel(image_, CheckedBands), kNoChannel);

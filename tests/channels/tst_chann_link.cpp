@@ -373,7 +373,7 @@ void TestChannLink::write_refusal()
     ChannelTable::PutInto(*image_);
     if (row >= 0)
         (*image_)(row, col) = static_cast<std::int16_t>(value);
-    const std::optional<Message> refusal = ChannWriteRefusal(*image_);
+    const std::optional<Message> refusal = ChannWriteRefusal(CheckedBands, *image_);
     QCOMPARE(refusal ? refusal->text.eng : QString(), message);
     if (refusal)
         QCOMPARE(refusal->title.eng, QStringLiteral("Operate prompt"));
@@ -382,12 +382,12 @@ void TestChannLink::write_refusal()
 void TestChannLink::samples_of_default_lie_outside_the_editor_limits()
 {
     Channel_Defaults(*image_);
-    const std::optional<Message> refusal = ChannWriteRefusal(*image_);
+    const std::optional<Message> refusal = ChannWriteRefusal(CheckedBands, *image_);
     QVERIFY(refusal);
     QCOMPARE(refusal->text.chn, QStringLiteral("信道 0 中的接收或发射频率超出频率限制范围"));
     // With a radio's wider limits they go.
     CheckedBands = {136, 174, 400, 480};
-    QVERIFY(!ChannWriteRefusal(*image_));
+    QVERIFY(!ChannWriteRefusal(CheckedBands, *image_));
 }
 
 void TestChannLink::out_of_band_channel_is_reported_before_a_bad_byte_further_on()
@@ -397,7 +397,7 @@ void TestChannLink::out_of_band_channel_is_reported_before_a_bad_byte_further_on
     ChannelTable::PutInto(*image_);
     (*image_)(7, 7) = 0x16;  // TX 160 MHz
     (*image_)(ChannNameRow(41), 9) = 0x1FF;
-    const std::optional<Message> refusal = ChannWriteRefusal(*image_);
+    const std::optional<Message> refusal = ChannWriteRefusal(CheckedBands, *image_);
     QVERIFY(refusal);
     QCOMPARE(refusal->text.eng,
              QStringLiteral("Channel 7that Receiving or transmitting frequency  out of frequency limitation range "));

@@ -134,6 +134,7 @@ private slots:
     void cleanup();
 
     void dtmfReadSendsEightLoneAcksAndShowsBlocksThreeToNine();
+    void readOnWriteOnlyParamsNoLongerReportsADoneReadOfNothing();
     void dtmfWriteSendsThirtyTwoFramesAndNothingAfterTheLastAck();
     void dtmfTextsInChinese();
     void silentRadioGetsFourLinkOpensThenTheFailure();
@@ -1074,6 +1075,21 @@ void TestTransferEngine::wholeImageWriteFailureHidesTheBar()
     QCOMPARE(LinkOpens(writes()), 1);
     QCOMPARE(engine.label(), QStringLiteral("Communication fault."));
     QVERIFY(!engine.progressVisible());
+}
+
+void TestTransferEngine::readOnWriteOnlyParamsNoLongerReportsADoneReadOfNothing()
+{
+    // The whole-image write's parameters name no block to read: a read on
+    // them starts nothing, rather than a transfer that reports success
+    // having read nothing.
+    TransferEngine engine(WholeWriteParams(), *image_);
+    engine.startRead();
+    QVERIFY(!engine.busy());
+    QVERIFY(!engine.portOpen());
+    QVERIFY(!runToEnd(engine, 10000));  // nothing ends: nothing began
+    QVERIFY(ends_.isEmpty());
+    QVERIFY(writes().isEmpty());
+    QCOMPARE(recorder_->count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTransferEngine)

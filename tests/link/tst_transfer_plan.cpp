@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kNothing = -1;  // the bar left as it was
 
-// The bar's value as the Parts give it, Int(n / of * 100), in floating
+// The bar's value, Int(n / of * 100), in floating
 // point: 58 / 200 * 100 is 28.999..., so the bar shows 28.
 int Bar(int n, int of)
 {

@@ -50,7 +50,7 @@ std::unique_ptr<CellPolicy> PolicyOf(Grid grid, CellTexts& cells)
     static const double fmMax = kFmFreqMax;
     switch (grid) {
     case Grid::Channel:
-        return std::make_unique<ChannCellPolicy>(cells);
+        return std::make_unique<ChannCellPolicy>(cells, CheckedBands);
     case Grid::Fm:
         return std::make_unique<FmCellPolicy>(cells, fmMin, fmMax);
     case Grid::TwoToneEncode:

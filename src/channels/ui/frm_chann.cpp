@@ -49,7 +49,7 @@ frm_chann::frm_chann()
       Text_Edit(new KitText(this)),
       Combo_edit(new KitList(KitList::Style::Editable, this)),
       Command_Clear(new KitButton(this)),
-      cells_(*MSF_Chann),
+      cells_(*MSF_Chann, CheckedBands),
       edit_(MSF_Chann, cells_, Text_Edit, Combo_edit)
 {
     setObjectName(QStringLiteral("frm_chann"));
@@ -176,7 +176,7 @@ void frm_chann::Command_Clear_Click()
 
 std::optional<Message> frm_chann::writeRefusal()
 {
-    return ChannWriteRefusal();
+    return ChannWriteRefusal(CheckedBands);
 }
 
 // ---- The grid and its editors ---------------------------------------------

@@ -31,7 +31,7 @@ void Form_Comm_Write::Command_Write_Click()
     // cells go in first, and a refused one stops the write.
     if (!CommitOpenEdits())
         return;
-    if (const std::optional<Message> refusal = PrepareWholeWrite(Edata)) {
+    if (const std::optional<Message> refusal = PrepareWholeWrite(CheckedBands)) {
         ShowMessage(*refusal);
         return;
     }

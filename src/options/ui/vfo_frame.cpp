@@ -341,7 +341,7 @@ void VfoFrame::Combo_Band_Click()
         return;
     ++bandChoices_;
     const VfoLimits limits = VfoBandLimits(Combo_Band->listIndex(), CheckedBands);
-    SetVfoBand(record_.limits, limits);
+    SetVfoBand(record_.pair, limits);
     // A painting shows the band of the stored frequency and leaves the
     // frequency as the record holds it, in the band or not.
     const bool painting = Painting::underWay();
