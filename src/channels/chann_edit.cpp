@@ -290,9 +290,8 @@ CellEnter ChannCellPolicy::enter(int row, int col, CellEditor editor, const QStr
         return {.then = Then::Hide};
     if (col != ChannCol::RxFreq && col != ChannCol::TxFreq)
         return {};
-    const EntryOutcome out =
-        col == ChannCol::RxFreq ? Chann_RxEnter(cells_, row, text, bands_, image_)
-                                : Chann_TxEnter(cells_, row, text, bands_, image_);
+    const EntryOutcome out = col == ChannCol::RxFreq ? Chann_RxEnter(cells_, row, text, bands_, image_)
+                                                     : Chann_TxEnter(cells_, row, text, bands_, image_);
     CellEnter step{.then = Then::MoveOn,
                    .row = row,
                    .col = ChannCol::TxFreq,

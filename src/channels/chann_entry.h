@@ -86,6 +86,6 @@ EntryOutcome Chann_NameCommit(CellTexts& cells, int r, const QString& typed, Mem
 // commit of the move that follows stores the prepared editorText; prepared
 // tells whether that commit has anything to store beyond what was typed.
 EntryOutcome Chann_RxEnter(CellTexts& cells, int r, const QString& typed, const BandLimits& bands,
-                            MemoryImage& image = Edata);
+                           MemoryImage& image = Edata);
 EntryOutcome Chann_TxEnter(CellTexts& cells, int r, const QString& typed, const BandLimits& bands,
-                            MemoryImage& image = Edata);
+                           MemoryImage& image = Edata);

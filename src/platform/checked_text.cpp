@@ -19,14 +19,14 @@ CheckedTextRule CloseUpRule(std::function<void()> closeUp, std::function<void()>
 
 int JoinCheckedBoxes(CheckedBoxes& boxes, const Window& window, KitText* box, CheckedTextRule rule)
 {
-    CheckedBoxes::Box policy{.text = [box] { return box->text(); },
-                             .show = rule.show ? std::move(rule.show)
-                                               : std::function<void(const QString&)>(
-                                                     [box](const QString& text) { box->setText(text); }),
-                             .check = std::move(rule.check),
-                             .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
-                             .hasFocus = [box] { return KitFocus::Current() == box; },
-                             .closedWithWindow = std::move(rule.closedWithWindow)};
+    CheckedBoxes::Box policy{
+        .text = [box] { return box->text(); },
+        .show = rule.show ? std::move(rule.show)
+                          : std::function<void(const QString&)>([box](const QString& text) { box->setText(text); }),
+        .check = std::move(rule.check),
+        .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
+        .hasFocus = [box] { return KitFocus::Current() == box; },
+        .closedWithWindow = std::move(rule.closedWithWindow)};
     const int index = boxes.add(std::move(policy));
     box->onChange = [&boxes, index, changed = std::move(rule.changed)] {
         boxes.changed(index);

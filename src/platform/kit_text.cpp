@@ -61,6 +61,13 @@ void KitText::setText(const QString& text)
     edit_->setText(text);  // onChange runs inside, when the text changes
 }
 
+void KitText::setTextByCharacter(const QString& text)
+{
+    setText(QString());
+    for (qsizetype n = 1; n <= text.size(); ++n)
+        setText(text.left(n));
+}
+
 void KitText::setPasswordChar(QChar ch)
 {
     if (ch.isNull()) {

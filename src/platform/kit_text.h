@@ -17,6 +17,10 @@ public:
     QString text() const;
     // Runs onChange when the text changes.
     void setText(const QString& text);
+    // Empties the box, then extends it a character at a time up to `text`
+    // (a painting that builds a box from its bytes one by one): each step
+    // a change of its own.
+    void setTextByCharacter(const QString& text);
 
     // Shows this character for every character of the text (password boxes);
     // a null character shows the text itself.

@@ -182,9 +182,12 @@ void TestBusyEditors::opening_another_window_no_longer_ends_a_channel_write_data
     // FM menu item; the window that is active afterwards.
     QTest::addColumn<QString>("toolbarKey");
     QTest::addColumn<QString>("active");
-    QTest::newRow("toolbar: options") << "edit_option" << "frm_option";
-    QTest::newRow("toolbar: channels, which brings the writing one forward") << "edit_chann" << "frm_chann";
-    QTest::newRow("toolbar: DTMF") << "edit_dtmf" << "frm_dtmf";
+    QTest::newRow("toolbar: options") << "edit_option"
+                                      << "frm_option";
+    QTest::newRow("toolbar: channels, which brings the writing one forward") << "edit_chann"
+                                                                             << "frm_chann";
+    QTest::newRow("toolbar: DTMF") << "edit_dtmf"
+                                   << "frm_dtmf";
     QTest::newRow("menu: FM-Radio") << QString() << "frm_FM";
 }
 

@@ -166,4 +166,3 @@ void frm_FM::Cell_Edit()
 {
     edit_.open();
 }
-

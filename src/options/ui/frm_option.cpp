@@ -33,15 +33,6 @@ EditorChrome OptionChrome()
             .closeRefusal = LinkText::UnloadWhileBusy,
             .closeTakesAlong = {&Windows::Unload<Form_open_menu>, &Windows::Unload<Form_save_menu>}};
 }
-
-// A code box is emptied, then extended one character a time, as a code is
-// painted from its bytes.
-void ShowByCharacter(KitText* box, const QString& text)
-{
-    box->setText(QString());
-    for (qsizetype n = 1; n <= text.size(); ++n)
-        box->setText(text.left(n));
-}
 // Label and control pairs side by side in the settings grid: the settings,
 // then the text fields (the message lines, the ANI and the two PTT-ID codes).
 constexpr int kSettingColumns = 3;
@@ -147,7 +138,7 @@ frm_option::frm_option()
                                     .changed = [this] { Text_Code_Change(kAniRow, Text_ANI); },
                                     .show =
                                         [this](const QString& text) {
-                                            ShowByCharacter(Text_ANI, text);
+                                            Text_ANI->setTextByCharacter(text);
                                             aniHeld_ = Edata.row(kAniRow);
                                         },
                                     // Refused, the ANI goes with the window
@@ -176,7 +167,7 @@ int frm_option::JoinCode(int row, KitText* box)
 {
     return addCheckedBox(box, CloseUpRule([this, row, box] { Text_Code_LostFocus(row, box); },
                                           [this, row, box] { Text_Code_Change(row, box); },
-                                          [box](const QString& text) { ShowByCharacter(box, text); }));
+                                          [box](const QString& text) { box->setTextByCharacter(text); }));
 }
 
 KitList* frm_option::settingList(int index) const

@@ -263,22 +263,12 @@ void VfoFrame::joinChecks(CheckedBoxes& checks, const Window& window)
     checkIndex_ = JoinCheckedBoxes(checks, window, Text_Freq,
                                    {.check = [this] { return Freq_CheckAndStore(); },
                                     .changed = [this] { Text_Freq_Change(); },
-                                    .show = [this](const QString& freq) { ShowFreq(freq); }});  // a digit at a time
-}
-
-void VfoFrame::ShowFreq(const QString& freq)
-{
-    Text_Freq->setText(QString());
-    for (qsizetype n = 1; n <= freq.size(); ++n)
-        Text_Freq->setText(freq.left(n));
+                                    .show = [this](const QString& freq) { Text_Freq->setTextByCharacter(freq); }});
 }
 
 void VfoFrame::Vfo_Show()
 {
-    if (checks_ != nullptr)
-        checks_->paint(checkIndex_, VfoFreq_Text(record_));
-    else
-        ShowFreq(VfoFreq_Text(record_));
+    checks_->paint(checkIndex_, VfoFreq_Text(record_));
     Combo_Band->setListIndex(VfoBandItem(record_));
     Show(Combo_Offset, VfoOffset_Shown(record_));
     ShowTone(Combo_r_ctdcs, kVfoRxToneByte);
@@ -350,7 +340,7 @@ void VfoFrame::Combo_Band_Click()
     Text_Range->setText(VfoRangeText(limits));
     if (!painting) {
         // The band choice runs the frequency check on the box's text.
-        const std::optional<Message> refusal = checks_ != nullptr ? checks_->check(checkIndex_) : Freq_CheckAndStore();
+        const std::optional<Message> refusal = checks_->check(checkIndex_);
         if (refusal) {
             Text_Freq->returnFocusAfterRefusal();
             ShowMessage(*refusal);

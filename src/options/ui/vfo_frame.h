@@ -51,7 +51,8 @@ public:
     // selected afterwards.
     void fillLists();
     // The frequency box joins the boxes checked when left of `window`: its
-    // leave, its changes and its painting go through `checks`.
+    // leave, its changes and its painting go through `checks`. The window
+    // joins it before it first paints the frame.
     void joinChecks(CheckedBoxes& checks, const Window& window);
 
     // The refresh of the record: the frequency box emptied and extended digit
@@ -76,8 +77,6 @@ private:
     // A frequency out of range is replaced and stored; the range message is
     // returned, not shown yet.
     std::optional<Message> Freq_CheckAndStore();
-    // The box emptied, then extended a character at a time.
-    void ShowFreq(const QString& freq);
     // An item, or a text with no item selected.
     static void Show(KitList* list, const VfoShown& shown);
     void ShowTone(KitList* list, int firstByte);

@@ -399,4 +399,3 @@ std::optional<Message> frm_2tone::Tone_Check(int t)
     TwoTone_Show();
     return refused;
 }
-

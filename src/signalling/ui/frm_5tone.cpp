@@ -194,7 +194,6 @@ frm_5tone::frm_5tone()
     panel->addLayout(link);
     panel->addLayout(buttons);
 
-
     TabStrip1->onClick = [this] { TabStrip1_Click(); };
     // Every choice and every typed digit is in the image at once: the grids
     // hold nothing to commit, only editors to drop.
@@ -474,4 +473,3 @@ void frm_5tone::Text_Encode_LostFocus()
     if (isLoaded())
         FiveTone_Show();
 }
-
