@@ -1,5 +1,7 @@
 #include "core/box_leave.h"
 
+#include <algorithm>
+
 int CheckedBoxes::add(Box box)
 {
     boxes_.push_back(std::move(box));
@@ -18,10 +20,7 @@ void CheckedBoxes::paint(int i, const QString& held)
     if (checking_ != i && holdsEdit(i))
         return;
     const auto k = static_cast<std::size_t>(i);
-    const bool outer = showing_;
-    showing_ = true;
     boxes_[k].show(held);
-    showing_ = outer;
     shown_[k] = boxes_[k].text();
 }
 
@@ -35,13 +34,6 @@ void CheckedBoxes::drop()
 {
     for (std::size_t k = 0; k < boxes_.size(); ++k)
         shown_[k] = boxes_[k].text();
-    refusedAtLeave_ = -1;
-}
-
-void CheckedBoxes::changed(int i)
-{
-    if (!showing_ && !inRound_ && i == refusedAtLeave_)
-        refusedAtLeave_ = -1;
 }
 
 void CheckedBoxes::closeWithWindow()
@@ -71,28 +63,8 @@ std::optional<Message> CheckedBoxes::check(int i)
     return checkBox(i, true);
 }
 
-std::vector<CheckedBoxes::Refusal> CheckedBoxes::round()
-{
-    const bool outer = inRound_;
-    inRound_ = true;
-    std::vector<Refusal> refusals;
-    for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
-        if (std::optional<Message> refusal = checkBox(i, false))
-            refusals.push_back({i, *refusal});
-    }
-    inRound_ = outer;
-    return refusals;
-}
-
-void CheckedBoxes::Show(const std::vector<Refusal>& refusals)
-{
-    for (const Refusal& refusal : refusals)
-        ShowMessage(refusal.message);
-}
-
 void CheckedBoxes::leave(int i)
 {
-    refusedAtLeave_ = -1;
     if (inRound_)
         return;  // a focus move made by a check is no leave of the user's
     inRound_ = true;
@@ -101,20 +73,23 @@ void CheckedBoxes::leave(int i)
     if (!refusal)
         return;
     boxes_[static_cast<std::size_t>(i)].returnFocusAfterRefusal();
-    refusedAtLeave_ = i;
     ShowMessage(*refusal);
 }
 
-bool CheckedBoxes::commit(Asker asker)
+bool CheckedBoxes::commit()
 {
     if (inRound_)
         return true;
-    // The press that runs this took the focus from a box, whose refusal gave
-    // it back: that press was turned away already.
-    if (asker == Asker::PressInTheWindow && refusedAtLeave_ >= 0
-        && boxes_[static_cast<std::size_t>(refusedAtLeave_)].hasFocus())
-        return false;
-    const std::vector<Refusal> refusals = round();
-    Show(refusals);
+    inRound_ = true;
+    std::vector<Message> refusals;
+    for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
+        std::optional<Message> refusal = checkBox(i, false);
+        if (refusal && std::find(refusals.begin(), refusals.end(), *refusal) == refusals.end())
+            refusals.push_back(std::move(*refusal));
+    }
+    inRound_ = false;
+    // Every box is checked before the first message shows.
+    for (const Message& refusal : refusals)
+        ShowMessage(refusal);
     return refusals.empty();
 }

@@ -46,6 +46,12 @@ inline bool BoxShowsHeld(const QString& boxText, const QString& heldText)
 // something replaces the rows under it (a read, Default, a file), which
 // drops it (drop()).
 //
+// A press whose own focus move ran a refused leave never gets as far as a
+// commit: the kit turns it away when the refusal sends the focus back
+// (platform/kit_focus.h), and the leave's message is its answer. Every other
+// press, with the focus or without it (a screen reader's), and every action
+// of another window checks what the boxes hold then, and goes on or says why.
+//
 // Each box hands in a small policy: its text, how the painting sets it, its
 // check and store, and its focus. The check runs inside the round; a
 // painting of that very box during its check shows what the check stored.
@@ -56,7 +62,6 @@ public:
         std::function<void(const QString&)> show;       // the painting sets the box's text
         std::function<std::optional<Message>()> check;  // checks and stores the text (message not shown yet)
         std::function<void()> returnFocusAfterRefusal;  // after a refusal at a leave
-        std::function<bool()> hasFocus;                 // the box holds the focus
         // What becomes of an edit not yet checked when the window closes:
         // none is stored (nothing runs), unless the box says otherwise (a
         // box that stores every change puts back what it held).
@@ -79,29 +84,15 @@ public:
     // and the painting that follows shows the new contents in every box.
     void drop();
 
-    // The text of box i changed: a refusal at its leave is over (the user
-    // typed into it again), unless the change is the round's own.
-    void changed(int i);
-
     // The focus left box i (a leave by the user; the window tells a box
     // being hidden or unloaded apart): a refused box gets the focus back,
     // then its message shows.
     void leave(int i);
 
-    // Who asks for the commit. A press in the boxes' own window (its Write,
-    // Save, a page tab, a grid) takes the focus before its action runs; an
-    // action of another window (the main window's whole-image write and
-    // ".dat" save, from its menu or its dialogs) takes none from the boxes.
-    enum class Asker { PressInTheWindow, OtherWindow };
-
     // Every box that holds an edit is checked; no focus is taken. False when
-    // a box refused: the messages are shown. Asked by a press in the window,
-    // also false, and nothing more runs, when the press took the focus from
-    // a box whose leave was refused and the focus is back in it: that press
-    // was turned away with the message of its leave. Another window's action
-    // is no such press: what the boxes hold decides it, and it is refused
-    // only by a box that still holds an edit its check refuses.
-    bool commit(Asker asker = Asker::PressInTheWindow);
+    // a box refused: the refusals' messages are shown, each text once (two
+    // boxes refused for the same reason say it once).
+    bool commit();
 
     // The window closes: each box that holds an edit not yet checked does
     // what it does with one then (closedWithWindow); no message shows.
@@ -112,20 +103,11 @@ public:
     std::optional<Message> check(int i);
 
 private:
-    struct Refusal {
-        int box;
-        Message message;
-    };
     // Checks box i when it holds an edit (or always). The refusal, if any.
     std::optional<Message> checkBox(int i, bool always);
-    // The round over every box: the refusals.
-    std::vector<Refusal> round();
-    static void Show(const std::vector<Refusal>& refusals);
 
     std::vector<Box> boxes_;
     std::vector<QString> shown_;  // what each box last showed of the image
     int checking_ = -1;           // the box whose check runs
     bool inRound_ = false;
-    bool showing_ = false;
-    int refusedAtLeave_ = -1;  // its leave was refused and the focus given back
 };

@@ -14,6 +14,8 @@ struct Message {
     BiText text;
     BiText title;
     MessageIcon icon = MessageIcon::Exclamation;
+
+    bool operator==(const Message&) const = default;
 };
 
 class MessageSink {

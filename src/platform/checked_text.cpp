@@ -1,6 +1,5 @@
 #include "platform/checked_text.h"
 
-#include "platform/kit_focus.h"
 #include "platform/kit_text.h"
 #include "platform/window.h"
 
@@ -25,14 +24,9 @@ int JoinCheckedBoxes(CheckedBoxes& boxes, const Window& window, KitText* box, Ch
                           : std::function<void(const QString&)>([box](const QString& text) { box->setText(text); }),
         .check = std::move(rule.check),
         .returnFocusAfterRefusal = [box] { box->returnFocusAfterRefusal(); },
-        .hasFocus = [box] { return KitFocus::Current() == box; },
         .closedWithWindow = std::move(rule.closedWithWindow)};
     const int index = boxes.add(std::move(policy));
-    box->onChange = [&boxes, index, changed = std::move(rule.changed)] {
-        boxes.changed(index);
-        if (changed)
-            changed();
-    };
+    box->onChange = std::move(rule.changed);
     box->onLostFocus = [&boxes, &window, box, index] {
         if (window.isLoaded() && box->isVisible())
             boxes.leave(index);

@@ -1,12 +1,13 @@
 #pragma once
 // A kit text box as one of its window's boxes checked when left
 // (core/box_leave.h). Joining binds the box's change and lost-focus
-// handlers: every change of its text, however it arrived, reaches the rule
-// (and then the window's own handling of it, if any), and the focus
-// leaving it is a leave of the user's only while the window is loaded and
-// the box is shown: a box hidden with its page, or going with its window,
-// is not left by the user and checks nothing. The window paints the box
-// through CheckedBoxes::paint, never by setting its text itself.
+// handlers: every change of its text, however it arrived, reaches the
+// window's own handling of it, if any (the rule itself compares the text
+// with what the box last showed when it checks), and the focus leaving it
+// is a leave of the user's only while the window is loaded and the box is
+// shown: a box hidden with its page, or going with its window, is not left
+// by the user and checks nothing. The window paints the box through
+// CheckedBoxes::paint, never by setting its text itself.
 
 #include "core/box_leave.h"
 
@@ -17,7 +18,7 @@ struct CheckedTextRule {
     // Checks and stores the box's text; returns the refusal, not shown yet.
     std::function<std::optional<Message>()> check;
     // The window's own handling of a change of the text (a box that stores
-    // every change, a length check), after the rule has seen it.
+    // every change, a length check).
     std::function<void()> changed = nullptr;
     // How a painting sets the text; none: the box's setText.
     std::function<void(const QString&)> show = nullptr;

@@ -34,7 +34,8 @@
 //   never runs again inside itself.
 // - A handler that refuses a control's value gives the focus back through
 //   returnFocusAfterRefusal(), never setFocus(): the user stays free to
-//   leave the window, switch its page or close it.
+//   leave the window, switch its page or close it. When the focus comes
+//   back, the mouse press that moved it does nothing more (kit_focus.h).
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,10 @@ struct Tracker {
     KitControl* arriving = nullptr;
     // The controls whose lost-focus handler runs.
     QSet<KitControl*> leaving;
+    // The control a mouse press gave the focus to, which the lost-focus
+    // handler of the control it left sent back (a refusal): that press does
+    // nothing more in it. Only until the press reaches its widget.
+    KitControl* pressTurnedAway = nullptr;
     bool installed = false;
 };
 
@@ -68,6 +74,27 @@ ShowWatcher& TheShowWatcher()
     return watcher;
 }
 
+// Turns away the press whose focus move a refusal sent back. Qt gives the
+// focus as a press arrives, before the pressed widget (or any filter) sees
+// the press; this filter sees it next, and the press ends here.
+class PressWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        KitControl* const turnedAway = std::exchange(TheTracker().pressTurnedAway, nullptr);
+        return turnedAway != nullptr && watched->isWidgetType()
+               && KitFocus::ControlOf(static_cast<QWidget*>(watched)) == turnedAway;
+    }
+};
+
+PressWatcher& ThePressWatcher()
+{
+    static PressWatcher watcher;
+    return watcher;
+}
+
 void FocusChanged(QWidget* /*old*/, QWidget* now)
 {
     Tracker& tracker = TheTracker();
@@ -93,8 +120,21 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     }
     // The lost-focus handler may have moved the focus on; the new control
     // hears of it only if it still holds the focus.
-    if (next != nullptr && tracker.current == next)
+    if (next == nullptr)
+        return;
+    if (tracker.current == next) {
         RaiseEvent(next->onGotFocus);
+        return;
+    }
+    // It sent the focus back: a press that moved it is turned away, its
+    // answer the message that came with the refusal. Nothing else it does
+    // (a click on release, a page, a cell, a list) happens.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        tracker.pressTurnedAway = next;
+        // Should the press never reach its widget, the mark goes with the
+        // turn of the event loop.
+        QTimer::singleShot(0, qApp, [] { TheTracker().pressTurnedAway = nullptr; });
+    }
 }
 
 }  // namespace
@@ -108,6 +148,7 @@ void Install()
         return;
     tracker.installed = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &FocusChanged);
+    qApp->installEventFilter(&ThePressWatcher());
 }
 
 KitControl* Current()
@@ -151,6 +192,8 @@ KitControl::~KitControl()
         tracker.current = nullptr;
     if (tracker.arriving == this)
         tracker.arriving = nullptr;
+    if (tracker.pressTurnedAway == this)
+        tracker.pressTurnedAway = nullptr;
     tracker.leaving.remove(this);
 }
 

@@ -16,7 +16,10 @@
 //
 // A refusal gives the focus back only within the refusing control's own
 // window, and only to a control that is shown (KitControl::
-// returnFocusAfterRefusal).
+// returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
+// back is turned away: it does nothing more in the control it pressed (no
+// click, no tab, no cell, no drop-down); the refusal's message is its
+// answer. Any other press acts as usual.
 
 class KitControl;
 class QWidget;

@@ -72,6 +72,11 @@ enum class Next {
     PaintingThenAnotherBox,
     PaintingThenWrite,
 };
+// How the user left a box whose leave was refused.
+enum class Left { ByTab, ForAnotherWindowAndBack };
+// A press that takes no focus, as a screen reader makes it.
+enum class Press { Write, Save, PageTab };
+
 // How the options window comes to paint while the ANI holds a refused text,
 // and what then sends it.
 enum class AniRoute { WriteClickActivates, VfoLeftByWrite, VfoCheckedInTheRound, WholeImageWriteAfterActivation };
@@ -313,6 +318,27 @@ const char* NameOf(Next next)
     return names[static_cast<int>(next)];
 }
 
+bool Applies(Box box, Press press)
+{
+    if (press == Press::Save)
+        return !IsAdj(box);  // the alignment window has no Save
+    if (press == Press::PageTab)
+        return IsAdj(box) || IsTone(box);
+    return true;
+}
+
+const char* NameOf(Left left)
+{
+    static const char* const names[] = {"left by Tab", "left for another window and back"};
+    return names[static_cast<int>(left)];
+}
+
+const char* NameOf(Press press)
+{
+    static const char* const names[] = {"Write", "Save", "a page tab"};
+    return names[static_cast<int>(press)];
+}
+
 const char* NameOf(AniRoute route)
 {
     static const char* const names[] = {
@@ -330,6 +356,8 @@ Q_DECLARE_METATYPE(Box)
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Next)
 Q_DECLARE_METATYPE(AniRoute)
+Q_DECLARE_METATYPE(Left)
+Q_DECLARE_METATYPE(Press)
 
 class TestBoxTextChecked : public QObject, private SimAppFixture {
     Q_OBJECT
@@ -351,6 +379,10 @@ private slots:
     void whole_image_write_and_save_leave_an_alignment_limit_alone();
     void menu_save_after_a_refused_leave_no_longer_does_nothing_data();
     void menu_save_after_a_refused_leave_no_longer_does_nothing();
+    void press_without_the_focus_after_a_refused_leave_no_longer_does_nothing_data();
+    void press_without_the_focus_after_a_refused_leave_no_longer_does_nothing();
+    void two_boxes_refused_alike_no_longer_say_it_twice_data();
+    void two_boxes_refused_alike_no_longer_say_it_twice();
 
 private:
     struct Controls {
@@ -375,6 +407,12 @@ private:
     void paintByActivation(const Controls& c);
     // A click on a decode row of the two-tone window.
     void clickDecodeRow(int row);
+    static int PageTabOf(const Controls& c);
+    // The press, made as a screen reader makes it; a Write runs to its end.
+    void pressWithoutTheFocus(const Controls& c, Press press);
+    // Whether the press did what it does: the write went out (its message
+    // taken), the save dialog opened, the first page shows.
+    bool pressActed(const Controls& c, Press press, int writesBefore);
 };
 
 void TestBoxTextChecked::init()
@@ -846,6 +884,98 @@ void TestBoxTextChecked::menu_save_after_a_refused_leave_no_longer_does_nothing(
     QCOMPARE(Windows::Find<Form_save_chann>() != nullptr, !keepsRefusedText);
 }
 
+void TestBoxTextChecked::press_without_the_focus_after_a_refused_leave_no_longer_does_nothing_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Left>("left");
+    QTest::addColumn<Press>("press");
+    for (Box box : {Box::AdjVhfLow, Box::ToneA, Box::VfoA, Box::VfoB, Box::Ani}) {
+        for (Left left : {Left::ByTab, Left::ForAnotherWindowAndBack}) {
+            for (Press press : {Press::Write, Press::Save, Press::PageTab}) {
+                if (Applies(box, press))
+                    QTest::addRow("%s refused, %s, then %s", NameOf(box), NameOf(left), NameOf(press))
+                        << box << left << press;
+            }
+        }
+    }
+}
+
+void TestBoxTextChecked::press_without_the_focus_after_a_refused_leave_no_longer_does_nothing()
+{
+    // Only the press whose own focus move ran the refused leave is turned
+    // away. A press that takes no focus, after the box was left otherwise
+    // and the focus came back into it, checks what the box holds then: a
+    // refusal that put a value the box may hold there lets it act; the ANI,
+    // which keeps the text it refused, says why again.
+    QFETCH(Box, box);
+    QFETCH(Left, left);
+    QFETCH(Press, press);
+    const Case expected = CaseOf(box, Way::Keys);
+    const Controls c = open(box);
+    arrive(c, Way::Keys, expected.failing);
+    switch (left) {
+    case Left::ByTab:
+        KitDriver::PressKey(c.box, Qt::Key_Tab);
+        break;
+    case Left::ForAnotherWindowAndBack:
+        main_->mdiArea()->activateNextSubWindow();
+        QVERIFY(main_->activeChild() != c.window);
+        main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.window->frameWidget()));
+        break;
+    }
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QCOMPARE(main_->activeChild(), c.window);
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+
+    const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
+    pressWithoutTheFocus(c, press);
+    const bool keepsRefusedText = box == Box::Ani;
+    if (keepsRefusedText) {
+        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+        QVERIFY(!pressActed(c, press, writes));
+    } else {
+        QVERIFY(pressActed(c, press, writes));
+        QCOMPARE(recorder_->count(), 0);
+    }
+}
+
+void TestBoxTextChecked::two_boxes_refused_alike_no_longer_say_it_twice_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Box>("other");
+    QTest::addColumn<Press>("press");
+    for (const auto& [box, other] : {std::pair{Box::ToneA, Box::ToneB}, std::pair{Box::VfoA, Box::VfoB}}) {
+        for (Press press : {Press::Write, Press::Save, Press::PageTab}) {
+            if (Applies(box, press))
+                QTest::addRow("%s and %s, then %s", NameOf(box), NameOf(other), NameOf(press)) << box << other << press;
+        }
+    }
+}
+
+void TestBoxTextChecked::two_boxes_refused_alike_no_longer_say_it_twice()
+{
+    // A screen reader sets the same refused value into two boxes; one press
+    // checks both, and says once why it stops.
+    QFETCH(Box, box);
+    QFETCH(Box, other);
+    QFETCH(Press, press);
+    const Case expected = CaseOf(box, Way::ScreenReader);
+    const Controls c = open(box);
+    QCOMPARE(c.other, open(other).box);
+    const QByteArray otherBefore = FieldBytes(other);
+    KitDriver::ChangeText(c.box, KitDriver::ChangedBy::AccessibleValue, expected.failing);
+    KitDriver::ChangeText(c.other, KitDriver::ChangedBy::AccessibleValue, expected.failing);
+    QCOMPARE(recorder_->count(), 0);
+
+    const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
+    pressWithoutTheFocus(c, press);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(!pressActed(c, press, writes));
+    // Both were checked: each holds what its refusal left there.
+    QCOMPARE(FieldBytes(box).toHex(' '), expected.refused.toHex(' '));
+    QVERIFY(FieldBytes(other) != otherBefore);
+}
+
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)
 {
     const QByteArray before = FieldBytes(box);
@@ -899,6 +1029,45 @@ void TestBoxTextChecked::paintByActivation(const Controls& c)
 void TestBoxTextChecked::clickDecodeRow(int row)
 {
     KitDriver::ClickCell(Windows::Find<frm_2tone>()->MSF_Decode, row, 0);
+}
+
+// The tab of a page other than the box's: the alignment window opens on
+// its limits whatever tab its strip shows (the first), the two-tone window
+// was turned to its decode page.
+int TestBoxTextChecked::PageTabOf(const Controls& c)
+{
+    return c.window == Windows::Find<frm_Adj_Txp>() ? 2 : 1;
+}
+
+void TestBoxTextChecked::pressWithoutTheFocus(const Controls& c, Press press)
+{
+    switch (press) {
+    case Press::Write:
+        KitDriver::PressByScreenReader(c.write);
+        QVERIFY(runTransfer(c.link));
+        break;
+    case Press::Save:
+        KitDriver::PressByScreenReader(c.save);
+        break;
+    case Press::PageTab:
+        KitDriver::ChooseTabByScreenReader(c.tabs, PageTabOf(c));
+        break;
+    }
+}
+
+bool TestBoxTextChecked::pressActed(const Controls& c, Press press, int writesBefore)
+{
+    switch (press) {
+    case Press::Write:
+        if (radio_->heardCount(RadioSimulator::Heard::Write) == writesBefore)
+            return false;
+        return recorder_->takeTexts() == QStringList{c.writeDone};
+    case Press::Save:
+        return Windows::Find<Form_save_chann>() != nullptr;
+    case Press::PageTab:
+        return c.tabs->selectedIndex() == PageTabOf(c) && !c.box->isVisible();
+    }
+    return false;
 }
 
 QTEST_MAIN(TestBoxTextChecked)

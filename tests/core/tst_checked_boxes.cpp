@@ -13,8 +13,15 @@
 //                reader: the box's change handler runs)
 //   focus i      the focus moves into box i (-1: a control that is no box);
 //                the box that had it is left
-//   press        a button of the window is pressed: it takes the focus, then
-//                its action commits
+//   away         the focus leaves for another window: the box that had it
+//                is left, and a refusal cannot bring the focus back
+//   back i       the focus comes back from the other window into box i
+//   press        a button of the window is pressed with the mouse: it takes
+//                the focus, and unless the leave it ran sent the focus back
+//                (then the kit turns the press away, and the outcome is
+//                "no"), its action commits
+//   tap          a button of the window is pressed without taking the focus
+//                (a screen reader's press): its action commits
 //   elsewhere    another window's action commits (the main window's menu:
 //                no focus moves)
 //   paint        the window paints every box from the image
@@ -22,9 +29,10 @@
 //   drop         something replaced the rows under the boxes
 //   close        the window closes
 //   check i      the check of box i is run now, whatever it holds
-//   refuse i / erase i / pass i
-//                from now on the check of box i refuses (keeping the text),
-//                refuses and erases the value, or passes
+//   refuse i [TEXT] / erase i / pass i
+//                from now on the check of box i refuses (keeping the text;
+//                with TEXT as its message, else "i refused"), refuses and
+//                erases the value, or passes
 //   moves i j    from now on the check of box i moves the focus to box j
 // and what it leaves: the messages in order (each with the box that held
 // the focus and the checks run when it showed), the texts, what the image
@@ -44,10 +52,13 @@ struct FakeBox {
     QString text;
     QString held;  // what the image holds for it, as the box shows it
     Refusal refusal = Refusal::None;
-    int movesFocusTo = -2;  // none
+    QString refusalText;
+    std::optional<int> movesFocusTo;
     int checks = 0;
     int shows = 0;
 };
+
+constexpr int kAnotherWindow = -2;
 
 class FakeWindow {
 public:
@@ -63,8 +74,11 @@ public:
                                           setText(i, held);
                                       },
                                   .check = [this, i] { return check(i); },
-                                  .returnFocusAfterRefusal = [this, i] { focus_ = i; },
-                                  .hasFocus = [this, i] { return focus_ == i; }};
+                                  .returnFocusAfterRefusal =
+                                      [this, i] {
+                                          if (focus_ != kAnotherWindow)
+                                              focus_ = i;
+                                      }};
             if (i == 0)
                 box.closedWithWindow = [this] { boxes_[0].held = QStringLiteral("closed:") + boxes_[0].text; };
             checked_.add(std::move(box));
@@ -83,11 +97,15 @@ public:
             setText(i, rest);
         else if (op == QLatin1String("focus"))
             moveFocus(i);
+        else if (op == QLatin1String("away"))
+            moveFocus(kAnotherWindow);
+        else if (op == QLatin1String("back"))
+            focus_ = i;
         else if (op == QLatin1String("press")) {
             moveFocus(-1);
+            outcomes_ << (focus_ == -1 && checked_.commit());
+        } else if (op == QLatin1String("tap") || op == QLatin1String("elsewhere"))
             outcomes_ << checked_.commit();
-        } else if (op == QLatin1String("elsewhere"))
-            outcomes_ << checked_.commit(CheckedBoxes::Asker::OtherWindow);
         else if (op == QLatin1String("paint"))
             paint();
         else if (op == QLatin1String("hold"))
@@ -98,9 +116,10 @@ public:
             checked_.closeWithWindow();
         else if (op == QLatin1String("check"))
             outcomes_ << !checked_.check(i).has_value();
-        else if (op == QLatin1String("refuse"))
+        else if (op == QLatin1String("refuse")) {
             boxes_[i].refusal = Refusal::Keeps;
-        else if (op == QLatin1String("erase"))
+            boxes_[i].refusalText = rest;
+        } else if (op == QLatin1String("erase"))
             boxes_[i].refusal = Refusal::Erases;
         else if (op == QLatin1String("pass"))
             boxes_[i].refusal = Refusal::None;
@@ -130,11 +149,7 @@ public:
     int focus() const { return focus_; }
 
 private:
-    void setText(int i, const QString& text)
-    {
-        boxes_[i].text = text;
-        checked_.changed(i);  // the box's change handler
-    }
+    void setText(int i, const QString& text) { boxes_[i].text = text; }
 
     // As the kit's focus rule has it: the focus is in the new control when
     // the old one hears that it lost it.
@@ -156,14 +171,14 @@ private:
     {
         FakeBox& box = boxes_[i];
         ++box.checks;
-        if (box.movesFocusTo >= -1)
-            moveFocus(box.movesFocusTo);
+        if (box.movesFocusTo)
+            moveFocus(*box.movesFocusTo);
         if (box.refusal != Refusal::None) {
             if (box.refusal == Refusal::Erases) {
                 box.held.clear();
                 paint();
             }
-            const QString text = QStringLiteral("%1 refused").arg(i);
+            const QString text = box.refusalText.isEmpty() ? QStringLiteral("%1 refused").arg(i) : box.refusalText;
             return Message{{text, text}, {}};
         }
         box.held = box.text.simplified().remove(QLatin1Char(' '));
@@ -279,6 +294,34 @@ void TestCheckedBoxes::rule_data()
          .outcomes = "no yes",
          .checks = "1 0",
          .shows = "1 1"});
+    Row("a press without the focus after a refused leave no longer does nothing: the erased value lets it go on",
+        {"erase 0", "focus 0", "set 0 5", "focus 1", "tap"},
+        {.messages = {"0 refused @0 after 1"},
+         .texts = {"", "22"},
+         .held = {"", "22"},
+         .outcomes = "yes",
+         .checks = "1 0",
+         .shows = "1 1",
+         .focus = 0});
+    Row("a press without the focus after a refused leave no longer does nothing: a text still refused says why",
+        {"refuse 0", "focus 0", "set 0 5", "focus 1", "tap"},
+        {.messages = {"0 refused @0 after 1", "0 refused @0 after 2"},
+         .texts = {"5", "22"},
+         .outcomes = "no",
+         .checks = "2 0",
+         .focus = 0});
+    Row("a refused leave for another window turns away no press when the focus comes back",
+        {"erase 0", "focus 0", "set 0 5", "away", "back 0", "tap"},
+        {.messages = {"0 refused @-2 after 1"},
+         .texts = {"", "22"},
+         .held = {"", "22"},
+         .outcomes = "yes",
+         .checks = "1 0",
+         .shows = "1 1",
+         .focus = 0});
+    Row("two boxes refused for the same reason no longer say it twice",
+        {"refuse 0 bad", "refuse 1 bad", "set 0 5", "set 1 6", "tap"},
+        {.messages = {"bad @-1 after 2"}, .texts = {"5", "6"}, .outcomes = "no", .checks = "1 1"});
     Row("another window's action after a refused leave checks again a text still refused",
         {"refuse 0", "focus 0", "set 0 5", "focus 1", "elsewhere"},
         {.messages = {"0 refused @0 after 1", "0 refused @0 after 2"},

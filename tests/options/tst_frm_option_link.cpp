@@ -68,7 +68,7 @@ private slots:
     void read_completed_under_the_range_message_is_not_overwritten_by_the_replacement();
     void band_bytes_that_are_no_digits_are_no_limits_data();
     void band_bytes_that_are_no_digits_are_no_limits();
-    void refused_ani_typed_again_is_checked_and_sent_by_a_write_from_code();
+    void refused_ani_is_refused_again_by_a_write_from_code_and_sent_once_typed_again();
     void ani_closed_with_its_window_unchecked_went_out_refused_data();
     void ani_closed_with_its_window_unchecked_went_out_refused();
 
@@ -392,11 +392,12 @@ void TestFrmOptionLink::band_bytes_that_are_no_digits_are_no_limits()
         QCOMPARE(RowBytes(Edata, r), RowBytes(before, r));
 }
 
-void TestFrmOptionLink::refused_ani_typed_again_is_checked_and_sent_by_a_write_from_code()
+void TestFrmOptionLink::refused_ani_is_refused_again_by_a_write_from_code_and_sent_once_typed_again()
 {
-    // Write pressed from code (a screen reader's press) leaves the focus in
-    // the ANI box, refused as it was left: that press sends nothing. Typed
-    // into again, the ANI is checked by the next press and sent.
+    // Write pressed from code (a screen reader's press) takes no focus from
+    // the ANI box, refused as it was left: that press checks it again, says
+    // why and sends nothing. Typed into again, the ANI is checked by the next
+    // press and sent.
     QVERIFY(KitDriver::ShowActive(frame_));
     KitText* ani = window_->Text_ANI;
     QTest::mouseClick(ani->findChild<QLineEdit*>(), Qt::LeftButton);
@@ -407,6 +408,7 @@ void TestFrmOptionLink::refused_ani_typed_again_is_checked_and_sent_by_a_write_f
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(ani));
     window_->Command_Write->click();
     clock_->advance(10000);
+    QCOMPARE(recorder_->takeTexts(), QStringList{"ANI ID code length is 3 to 5 digit."});
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), 0);
 
     KitDriver::TypeText(ani, QStringLiteral("3"));

@@ -1,6 +1,8 @@
+#include "platform/kit_button.h"
 #include "platform/kit_focus.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
+#include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
 #include "support/kit_driver.h"
 
@@ -28,6 +30,8 @@ private slots:
     void refusal_takes_the_focus_back_only_within_its_window_data();
     void refusal_takes_the_focus_back_only_within_its_window();
     void lost_focus_handler_never_runs_inside_itself();
+    void press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data();
+    void press_whose_focus_move_a_refusal_sent_back_does_nothing_more();
 
 private:
     void watch(KitControl* control, const QString& name);
@@ -241,6 +245,90 @@ void TestKitFocus::lost_focus_handler_never_runs_inside_itself()
     second_->setFocus();
     QCOMPARE(runs, 1);
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(list_));
+}
+
+namespace {
+// A control a mouse press gives the focus to.
+enum class Pressed { Button, Tab, Cell, List };
+}  // namespace
+Q_DECLARE_METATYPE(Pressed)
+
+void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data()
+{
+    QTest::addColumn<Pressed>("pressed");
+    QTest::newRow("a button: no click") << Pressed::Button;
+    QTest::newRow("a tab: no page") << Pressed::Tab;
+    QTest::newRow("a grid's cell: it stays current, no click") << Pressed::Cell;
+    QTest::newRow("a list: it does not drop down") << Pressed::List;
+}
+
+void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more()
+{
+    // The box the focus leaves refuses what it holds and takes the focus
+    // back: the press that took it is answered by the refusal, and does
+    // nothing more. Once the box lets the focus go, the same press acts.
+    QFETCH(Pressed, pressed);
+    auto* button = new KitButton;
+    auto* strip = new KitTabStrip;
+    strip->addTab(QStringLiteral("1"));
+    strip->addTab(QStringLiteral("2"));
+    window_->layout()->addWidget(button);
+    window_->layout()->addWidget(strip);
+    grid_->setRows(3);
+    grid_->setCols(2);
+    QStringList acted;
+    button->onClick = [&] { acted << QStringLiteral("click"); };
+    strip->onClick = [&] { acted << QStringLiteral("tab %1").arg(strip->selectedIndex()); };
+    grid_->onClick = [&] { acted << QStringLiteral("cell %1").arg(grid_->row()); };
+    bool refusing = true;
+    int refusals = 0;
+    first_->onLostFocus = [&] {
+        if (!refusing)
+            return;
+        ++refusals;
+        first_->returnFocusAfterRefusal();
+    };
+    auto* combo = list_->findChild<QComboBox*>();
+    const auto press = [&] {
+        switch (pressed) {
+        case Pressed::Button:
+            KitDriver::ClickButton(button);
+            break;
+        case Pressed::Tab:
+            KitDriver::ClickTab(strip, 2);
+            break;
+        case Pressed::Cell:
+            KitDriver::ClickCell(grid_, 2, 1);
+            break;
+        case Pressed::List: {
+            // A list drops down as the button goes down on its arrow.
+            const QPoint arrow(combo->width() - 4, combo->height() / 2);
+            QTest::mousePress(combo, Qt::LeftButton, {}, arrow);
+            if (combo->view()->isVisible()) {
+                acted << QStringLiteral("dropped");
+                combo->hidePopup();
+            }
+            QTest::mouseRelease(combo, Qt::LeftButton, {}, arrow);
+            break;
+        }
+        }
+    };
+    const QMap<Pressed, QString> acts{{Pressed::Button, QStringLiteral("click")},
+                                      {Pressed::Tab, QStringLiteral("tab 2")},
+                                      {Pressed::Cell, QStringLiteral("cell 2")},
+                                      {Pressed::List, QStringLiteral("dropped")}};
+
+    press();
+    QCOMPARE(refusals, 1);
+    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+    QCOMPARE(acted, QStringList{});
+    QCOMPARE(strip->selectedIndex(), 1);
+    QCOMPARE(grid_->row(), 1);
+
+    refusing = false;
+    press();
+    QCOMPARE(refusals, 1);
+    QCOMPARE(acted, QStringList{acts.value(pressed)});
 }
 
 QTEST_MAIN(TestKitFocus)

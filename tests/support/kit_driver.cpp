@@ -171,6 +171,25 @@ void ClickButton(KitButton* button)
     QTest::mouseClick(button->findChild<QPushButton*>(), Qt::LeftButton);
 }
 
+void PressByScreenReader(KitButton* button)
+{
+    auto* push = button->findChild<QPushButton*>();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(push);
+    QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The button shows itself down for a moment, then clicks.
+    QVERIFY(QTest::qWaitFor([push] { return !push->isDown(); }));
+}
+
+void ChooseTabByScreenReader(KitTabStrip* strip, int index)
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(strip->findChild<QTabBar*>());
+    QVERIFY(bar != nullptr);
+    QAccessibleInterface* tab = bar->child(index - 1);
+    QVERIFY(tab != nullptr && tab->actionInterface() != nullptr);
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 void ChooseItem(KitList* list, int index)
 {
     auto* box = list->findChild<QComboBox*>();

@@ -50,6 +50,15 @@ void TurnEveryPage(QWidget* window, const std::function<void(int tab)>& visit);
 // Clicks the button with the mouse.
 void ClickButton(KitButton* button);
 
+// Presses the button as a screen reader does, through its accessible press
+// action: the focus stays where it is. Returns once the press has run (the
+// action animates the click for a moment).
+void PressByScreenReader(KitButton* button);
+
+// Chooses tab index (1..tabCount()) of the strip as a screen reader does,
+// through the tab's accessible press action: the focus stays where it is.
+void ChooseTabByScreenReader(KitTabStrip* strip, int index);
+
 // Opens the drop-down of the list and clicks item index in it.
 void ChooseItem(KitList* list, int index);
 

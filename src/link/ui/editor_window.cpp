@@ -195,7 +195,7 @@ void EditorWindow::loadTransfer(TransferParams params)
     link_->onDisplayChanged = [this] { ShowLinkDisplay(); };
     ShowLinkDisplay();
     if (chrome_.editsImage)
-        own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(CheckedBoxes::Asker::OtherWindow); }));
+        own(std::make_unique<OpenEditCommit>([this] { return commitOpenEdits(); }));
 }
 
 void EditorWindow::clearLinkDisplay()
@@ -237,13 +237,13 @@ int EditorWindow::addCheckedBox(KitText* box, CheckedTextRule rule)
     return JoinCheckedBoxes(boxes_, *this, box, std::move(rule));
 }
 
-bool EditorWindow::commitOpenEdits(CheckedBoxes::Asker asker)
+bool EditorWindow::commitOpenEdits()
 {
     for (const Grid& grid : grids_) {
         if (grid.commits && !grid.session->commitOpenEdit())
             return false;
     }
-    return boxes_.commit(asker);
+    return boxes_.commit();
 }
 
 void EditorWindow::dropOpenEdits()

@@ -132,9 +132,8 @@ public:
     // The one commit of the window's open edits: every grid's open cell
     // (as a button commits it: no control takes the focus), then every box
     // checked when left that holds an edit. False when one refused; its
-    // message is shown. `asker`: a press in this window, or the main
-    // window's whole-image write or save (CheckedBoxes::commit).
-    bool commitOpenEdits(CheckedBoxes::Asker asker = CheckedBoxes::Asker::PressInTheWindow);
+    // message is shown.
+    bool commitOpenEdits();
 
 protected:
     explicit EditorWindow(EditorChrome chrome);
