@@ -28,6 +28,9 @@ inline const BiText LoadFailed{QStringLiteral("参数从文件调入失败，文
                                QStringLiteral("Fail fold the parameter from file, the file is nullity or unreadable.")};
 inline const BiText SaveFailed{QStringLiteral("参数保存失败，文件无法写入 ！"),
                                QStringLiteral("Fail storing the parameter, the file can not be written.")};
+inline const BiText SaveFailedOldFileDamaged{
+    QStringLiteral("参数保存失败，文件无法写入，原文件可能已损坏 ！"),
+    QStringLiteral("Fail storing the parameter, the file can not be written, and the old file may be damaged.")};
 }  // namespace DatTexts
 
 // What a load or a save came to: nothing to report, or the message the
@@ -85,8 +88,13 @@ DatResult LoadDatFile(const QString& path, MemoryImage& image = Edata);
 
 // Writes the image to the file through a temporary file beside it that
 // replaces the old one only once it is complete, so a failed save leaves the
-// old file as it was. Where the folder refuses the temporary file but the
-// file itself may be written, the file is written in place (a save that
-// fails half way then leaves it incomplete). A failure returns the
-// save-failure message.
+// old file as it was. Where the folder refuses the temporary file, or its
+// replacing the file (a shared folder with the sticky bit, the file another
+// user's), but the file itself may be written, the file is written in place:
+// its old bytes are read first, the new text is written over them, and only
+// then is the file cut to the new length and put on the disk; a failure at
+// any step writes the old bytes back and gives the file its old length, so
+// the old file is kept wherever its own blocks can be written again. A failure
+// returns the save-failure message; where even the old bytes could not be
+// written back, the message that the old file may be damaged.
 DatResult SaveDatFile(const QString& path, const MemoryImage& image = Edata);

@@ -39,7 +39,9 @@ bool OffersFileName(const QString& fileName, const FileNameRule& rule)
 QString NameOnDisk(const QString& directory, const QString& name, const FileNameRule& rule)
 {
     const QDir dir(directory);
-    if (QFileInfo::exists(dir.filePath(name)))
+    // A directory of the name hides no file.
+    const QFileInfo typed(dir.filePath(name));
+    if (typed.exists() && !typed.isDir())
         return name;
     // An accepted name ends in the extension, in some case.
     const qsizetype stemLength = name.size() - rule.extension.size();

@@ -34,9 +34,10 @@ bool OffersFileName(const QString& fileName, const FileNameRule& rule);
 
 // The name on disk of the file an accepted name stands for in the
 // directory. The case of the extension does not tell two files apart for
-// the check, so where no entry has the name itself, the one file whose name
-// differs from it only in the case of the extension is meant ("Radio.dat"
-// finds "Radio.DAT"). Otherwise, none or several of them, the name itself.
+// the check, so where no entry but a directory has the name itself, the one
+// file whose name differs from it only in the case of the extension is meant
+// ("Radio.dat" finds "Radio.DAT"). Otherwise, none or several of them, the
+// name itself.
 QString NameOnDisk(const QString& directory, const QString& name, const FileNameRule& rule);
 
 // The directory and the name joined by one "/", whether or not the

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -122,7 +123,9 @@ ino_t Inode(const QString& path)
 // The tests run as root, whom no permission stops. A save that should meet
 // the permissions a user meets runs in a helper process: this test program
 // started again with these arguments, as the user nobody when the tests run
-// as root. It saves HelperImage() and prints "saved" or "refused".
+// as root. It saves HelperImage(), no file growing past the size limit it is
+// given (0: none), as a full disk would refuse it, and prints "saved",
+// "refused" or, where the old file may be damaged, "damaged".
 const char kSaveHelperArgument[] = "--save-as-helper";
 
 MemoryImage HelperImage()
@@ -130,22 +133,37 @@ MemoryImage HelperImage()
     return EveryValueImage(2);
 }
 
-int RunSaveHelper(const char* path)
+int RunSaveHelper(const char* path, const char* sizeLimit)
 {
+    const rlim_t limit = std::strtoull(sizeLimit, nullptr, 10);
+    if (limit != 0) {
+        // A write past the limit fails rather than ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
+            std::perror("no file-size limit");
+            return 1;
+        }
+    }
     const DatResult result = SaveDatFile(QString::fromLocal8Bit(path), HelperImage());
-    std::puts(result.ok() ? "saved" : "refused");
+    if (result.ok())
+        std::puts("saved");
+    else
+        std::puts(result.error->text == DatTexts::SaveFailedOldFileDamaged ? "damaged" : "refused");
     return 0;
 }
 
 struct HelperSave {
-    QString outcome;  // "saved" or "refused"; empty when the helper did not run
+    QString outcome;  // "saved", "refused" or "damaged"; empty when the helper did not run
     QString why;      // why it did not run
 };
 
-HelperSave SaveWithoutRootsBypass(const QString& path)
+HelperSave SaveWithoutRootsBypass(const QString& path, qint64 sizeLimit)
 {
     QString program = QCoreApplication::applicationFilePath();
-    QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path};
+    QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path, QString::number(sizeLimit)};
     if (geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                                 QStringLiteral("--clear-groups"), program}
@@ -160,32 +178,33 @@ HelperSave SaveWithoutRootsBypass(const QString& path)
         return {{}, QStringLiteral("%1 did not run: %2").arg(program, helper.errorString())};
     }
     const QString outcome = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
-    if (outcome != QStringLiteral("saved") && outcome != QStringLiteral("refused"))
+    if (!QStringList{QStringLiteral("saved"), QStringLiteral("refused"), QStringLiteral("damaged")}.contains(outcome))
         return {{}, QString::fromLocal8Bit(helper.readAllStandardError()).trimmed()};
     return {outcome, {}};
 }
 
-// A folder whose permissions are set for the time of a test, and given back.
-class FolderPermissions {
+// A folder whose mode (the sticky bit included) is set for the time of a
+// test, and given back.
+class FolderMode {
 public:
-    FolderPermissions(const QString& path, QFile::Permissions permissions)
-        : path_(path),
-          saved_(QFile::permissions(path))
+    FolderMode(const QString& path, mode_t mode)
+        : path_(path)
     {
-        QFile::setPermissions(path_, permissions);
+        struct stat st {};
+        saved_ = ::stat(qPrintable(path_), &st) == 0 ? st.st_mode & 07777 : 0700;
+        ::chmod(qPrintable(path_), mode);
     }
-    ~FolderPermissions() { QFile::setPermissions(path_, saved_); }
-    FolderPermissions(const FolderPermissions&) = delete;
-    FolderPermissions& operator=(const FolderPermissions&) = delete;
+    ~FolderMode() { ::chmod(qPrintable(path_), saved_); }
+    FolderMode(const FolderMode&) = delete;
+    FolderMode& operator=(const FolderMode&) = delete;
 
 private:
     QString path_;
-    QFile::Permissions saved_;
+    mode_t saved_ = 0;
 };
 
 constexpr QFile::Permissions kEveryoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions kEveryoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-constexpr QFile::Permissions kEveryoneEnters = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 }  // namespace
 
@@ -439,58 +458,75 @@ void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
 
 void TestDatFile::saveWithoutRootsBypass_data()
 {
-    QTest::addColumn<bool>("closed");    // the folder refuses new files
-    QTest::addColumn<bool>("exists");    // the file is there before
-    QTest::addColumn<bool>("writable");  // and the user may write it
-    QTest::addColumn<bool>("saved");
+    const int whole = DatFileText(EveryValueImage(7)).size();
+    QTest::addColumn<int>("folderMode");  // 0777: open to new files, 0555: closed, 01777: shared
+    QTest::addColumn<int>("oldSize");     // the bytes of the file there before; 0: no file
+    QTest::addColumn<bool>("writable");   // and the user may write it
+    QTest::addColumn<int>("sizeLimit");   // no file grows past it; 0: no limit
+    QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("inPlace");  // the file written where it is
-    QTest::newRow("an open folder: a temporary file replaces the file") << false << true << true << true << false;
+    QTest::newRow("an open folder: a temporary file replaces the file")
+        << 0777 << whole << true << 0 << "saved" << false;
     QTest::newRow("a folder closed to new files: the file is written in place, refused before")
-        << true << true << true << true << true;
+        << 0555 << whole << true << 0 << "saved" << true;
+    QTest::newRow("a folder closed to new files: a longer file is cut to the text's length")
+        << 0555 << whole + 5000 << true << 0 << "saved" << true;
     QTest::newRow("a folder closed to new files: a read-only file is refused and kept")
-        << true << true << false << false << true;
-    QTest::newRow("a folder closed to new files: no new file") << true << false << true << false << false;
+        << 0555 << whole << false << 0 << "refused" << true;
+    QTest::newRow("a folder closed to new files: no new file") << 0555 << 0 << true << 0 << "refused" << false;
+    QTest::newRow("a folder closed to new files, the disk full half way: the old file is kept, cut before")
+        << 0555 << 1152 << true << 24 * 1024 << "refused" << true;
+    QTest::newRow("a folder closed to new files, not even the old bytes written back: the old file may be damaged")
+        << 0555 << whole << true << 24 * 1024 << "damaged" << true;
+    QTest::newRow("a shared folder: another user's file is written in place, refused before")
+        << 01777 << whole << true << 0 << "saved" << true;
 }
 
 void TestDatFile::saveWithoutRootsBypass()
 {
-    QFETCH(bool, closed);
-    QFETCH(bool, exists);
+    QFETCH(int, folderMode);
+    QFETCH(int, oldSize);
     QFETCH(bool, writable);
-    QFETCH(bool, saved);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, outcome);
     QFETCH(bool, inPlace);
+    // The file in a shared folder is another user's only when the tests run
+    // as root and the helper as nobody.
+    if ((folderMode & S_ISVTX) != 0 && geteuid() != 0)
+        QSKIP("the file of another user needs the tests to run as root");
     const QString folder = path(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
     const QString file = QDir(folder).filePath(QStringLiteral("radio.dat"));
-    const QByteArray old = DatFileText(EveryValueImage(7));
-    if (exists) {
+    // A whole file, its start, or a whole file and blanks after it.
+    const QByteArray old = DatFileText(EveryValueImage(7)).leftJustified(oldSize, ' ', true);
+    if (oldSize != 0) {
         QVERIFY(WriteAll(file, old));
         QVERIFY(QFile::setPermissions(file, kEveryoneReads | (writable ? kEveryoneWrites : QFile::Permissions())));
     }
     const ino_t before = Inode(file);
 
-    const FolderPermissions reachable(dir_->path(), kEveryoneReads | kEveryoneEnters | QFile::WriteOwner);
-    const QFile::Permissions newFiles = closed ? QFile::Permissions() : kEveryoneWrites;
-    const FolderPermissions shut(folder, kEveryoneReads | kEveryoneEnters | newFiles);
-    const HelperSave save = SaveWithoutRootsBypass(file);
+    const FolderMode reachable(dir_->path(), 0755);
+    const FolderMode forTheSave(folder, folderMode);
+    const HelperSave save = SaveWithoutRootsBypass(file, sizeLimit);
     if (save.outcome.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no helper process without root's bypass of permissions: ") + save.why));
 
-    QCOMPARE(save.outcome, saved ? QStringLiteral("saved") : QStringLiteral("refused"));
-    if (saved || exists) {
+    QCOMPARE(save.outcome, outcome);
+    const bool saved = outcome == QStringLiteral("saved");
+    if (saved || oldSize != 0) {
         QCOMPARE(ReadAll(file), saved ? DatFileText(HelperImage()) : old);
         QCOMPARE(Inode(file) == before, inPlace);
     }
     // Nothing is left beside the file.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             saved || exists ? QStringList{QStringLiteral("radio.dat")} : QStringList{});
+             saved || oldSize != 0 ? QStringList{QStringLiteral("radio.dat")} : QStringList{});
 }
 
 // The test program, or the save helper of saveWithoutRootsBypass.
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
-        return RunSaveHelper(argv[2]);
+    if (argc == 4 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
+        return RunSaveHelper(argv[2], argv[3]);
     QCoreApplication app(argc, argv);
     TestDatFile test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -291,29 +291,38 @@ void TestFileDialogs::aTypedNameMeansTheFileByItsNameOnDisk_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("onDisk");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("meant");  // the file opened or written
+    QTest::addColumn<QString>("meant");   // the file opened or written
+    QTest::addColumn<QString>("folder");  // a directory beside it, or none
     QTest::newRow("open, small extension, no such file before") << false << "Radio.Dat"
                                                                 << "Radio.dat"
-                                                                << "Radio.Dat";
+                                                                << "Radio.Dat" << QString();
     QTest::newRow("open, capital extension, no such file before") << false << "Radio.Dat"
                                                                   << "Radio.DAT"
-                                                                  << "Radio.Dat";
+                                                                  << "Radio.Dat" << QString();
     QTest::newRow("open, blanks around") << false << "radio.DAT"
                                          << " radio.dAt  "
-                                         << "radio.DAT";
+                                         << "radio.DAT" << QString();
     // Only the extension's case is free: no file of that name.
     QTest::newRow("open, the name in another case") << false << "Radio.dat"
                                                     << "radio.dat"
-                                                    << "";
+                                                    << "" << QString();
+    QTest::newRow("open, a directory of the typed name hides no file, it did before") << false << "x.DAT"
+                                                                                      << "x.dat"
+                                                                                      << "x.DAT"
+                                                                                      << "x.dat";
     QTest::newRow("save replaces the file, a second one beside it before") << true << "Radio.DAT"
                                                                            << "Radio.dat"
-                                                                           << "Radio.DAT";
+                                                                           << "Radio.DAT" << QString();
     QTest::newRow("save, the name in another case is another file") << true << "Radio.dat"
                                                                     << "radio.dat"
-                                                                    << "radio.dat";
+                                                                    << "radio.dat" << QString();
     QTest::newRow("save, a new name in mixed case, refused before") << true << "other.dat"
                                                                     << "new.Dat"
-                                                                    << "new.Dat";
+                                                                    << "new.Dat" << QString();
+    QTest::newRow("save, a directory of the typed name hides no file, refused before") << true << "x.DAT"
+                                                                                       << "x.dat"
+                                                                                       << "x.DAT"
+                                                                                       << "x.dat";
 }
 
 void TestFileDialogs::aTypedNameMeansTheFileByItsNameOnDisk()
@@ -322,9 +331,12 @@ void TestFileDialogs::aTypedNameMeansTheFileByItsNameOnDisk()
     QFETCH(QString, onDisk);
     QFETCH(QString, typed);
     QFETCH(QString, meant);
+    QFETCH(QString, folder);
     const QDir dir(dir_->path());
     const QByteArray old = DatFileText(Pattern(11));
     WriteFile(dir.filePath(onDisk), old);
+    if (!folder.isEmpty())
+        QVERIFY(dir.mkdir(folder));
     Edata = Pattern(12);
     if (!save) {
         auto* open = Windows::LoadFresh<Form_open_chann>();

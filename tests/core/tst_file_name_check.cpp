@@ -1,5 +1,6 @@
 #include "core/file_name_check.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,8 +10,13 @@ namespace {
 const FileNameRule kDat{QStringLiteral(".dat")};
 const FileNameRule kMenu{QStringLiteral(".menu")};
 
+// An empty file, or a directory for a path ending in "/".
 void Touch(const QString& path)
 {
+    if (path.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir().mkpath(path));
+        return;
+    }
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
@@ -122,6 +128,10 @@ void TestFileNameCheck::nameOnDisk_data()
                                                                << "two.dat";
     QTest::newRow("no file") << QStringList{"other.dat"} << "new.Dat"
                              << "new.Dat";
+    QTest::newRow("a directory of the name hides no file, it did before") << QStringList{"x.dat/", "x.DAT"} << "x.dat"
+                                                                          << "x.DAT";
+    QTest::newRow("a directory of the name alone") << QStringList{"x.dat/"} << "x.dat"
+                                                   << "x.dat";
 }
 
 void TestFileNameCheck::nameOnDisk()
