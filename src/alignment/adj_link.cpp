@@ -1,6 +1,7 @@
 #include "alignment/adj_link.h"
 
 #include "alignment/adj_table.h"
+#include "link/frames.h"
 
 namespace AdjLinkText {
 
@@ -65,5 +66,5 @@ void Adj_FromBlock(const StoredReply& reply, AdjTable& table)
     if (data.size() < kAdjLimitsInBlock + kAdjCellsRead)
         return;
     for (int c = 0; c < kAdjCellsRead; ++c)
-        table(AdjLimitRow, c) = static_cast<std::uint8_t>(data.at(kAdjLimitsInBlock + c));
+        table(AdjLimitRow, c) = static_cast<std::uint8_t>(ReplyByte(data, kAdjLimitsInBlock + c));
 }

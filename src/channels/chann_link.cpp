@@ -3,6 +3,7 @@
 #include "core/freq_codec.h"
 #include "core/latin1.h"
 #include "core/numbers.h"
+#include "link/frames.h"
 #include "link/link_texts.h"
 
 namespace {
@@ -27,11 +28,6 @@ constexpr int kFirstCharCode = 48;  // 48..250: the character itself
 constexpr int kLastCharCode = 250;
 constexpr int kPlusCode = 251;
 constexpr int kMinusCode = 253;
-
-int ReplyByte(const StoredReply& reply, int at)
-{
-    return at < reply.raw.size() ? static_cast<std::uint8_t>(reply.raw.at(at)) : -1;
-}
 
 // Comm_ShowName: the name cell of grid row `row` from the record at offset.
 void Comm_ShowName(CellTexts& cells, const StoredReply& reply, int row, int offset)
@@ -112,11 +108,11 @@ std::optional<Message> ChannWriteRefusal(const BandLimits& bands, const MemoryIm
 QString ChannReceivedName(const StoredReply& reply, int offset)
 {
     const int first = kReplyDataAt + offset;
-    if (ReplyByte(reply, first) == kErased)
+    if (ReplyByte(reply.raw, first) == kErased)
         return {};
     QString name;
     for (int i = 0; i < ChannNameRec::NameLength; ++i) {
-        const int b = ReplyByte(reply, first + i);
+        const int b = ReplyByte(reply.raw, first + i);
         if (b >= 0 && b <= kLastDigitCode)
             name += QString::number(b);
         else if (b >= kFirstLetterCode && b <= kLastLetterCode)
@@ -135,8 +131,8 @@ void Comm_ShowNames(CellTexts& cells, const ReplyStore& names, const MemoryImage
 {
     for (int i = 2; i < names.rowCount(); ++i) {
         const StoredReply& reply = names.row(i);
-        const int h = ReplyByte(reply, kReplyHiAt) - kNameHi;
-        const int lo = ReplyByte(reply, kReplyLoAt);
+        const int h = ReplyByte(reply.raw, kReplyHiAt) - kNameHi;
+        const int lo = ReplyByte(reply.raw, kReplyLoAt);
         if (h < 0 || h > kLastNameHi || lo < 0)
             return;
         const int row = static_cast<int>(RoundHalfEven(h * 16.0 + lo / 16.0 + 1));

@@ -179,7 +179,8 @@ void PasswordChangeLink::MSC_OnComm()
     if (at < 0)
         return;
     for (int j = 0; j < kPassBlockBytes; ++j)
-        PassBlock[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(rxBuf_.at(at + kPassBlockInReply + j));
+        PassBlock[static_cast<std::size_t>(j)] =
+            static_cast<std::uint8_t>(ReplyByte(rxBuf_, at + kPassBlockInReply + j));
     rxBuf_.clear();
     if (!port().write(AckByte())) {
         // Lost like a byte of a frame: the time-out decides.

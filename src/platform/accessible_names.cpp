@@ -2,6 +2,8 @@
 
 #include "platform/kit_control.h"
 #include "platform/kit_focus.h"
+#include "platform/kit_grid.h"
+#include "platform/window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +12,8 @@ namespace {
 
 // The caption Qt gives a widget that has no name of its own: the label
 // whose buddy it is (for a kit control, else its caption label), else the
-// title of the frame it stands in.
+// title of the frame it stands in; a grid that fills a window, with no
+// frame around it, the window's title.
 QString CaptionOf(QWidget* widget)
 {
     const QWidget* parent = widget->parentWidget();
@@ -28,6 +31,8 @@ QString CaptionOf(QWidget* widget)
     }
     if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
         return WithoutMnemonics(frame->title());
+    if (dynamic_cast<const KitGrid*>(widget) != nullptr && dynamic_cast<const Window*>(parent) != nullptr)
+        return parent->windowTitle();
     return QString();
 }
 

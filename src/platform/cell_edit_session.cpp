@@ -4,7 +4,19 @@
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
 
+#include <QApplication>
 #include <utility>
+
+namespace {
+
+// The editor, or a widget inside it, holds the application's focus.
+bool HoldsFocus(const QWidget* editor)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return editor != nullptr && focus != nullptr && (focus == editor || editor->isAncestorOf(focus));
+}
+
+}  // namespace
 
 CellEditSession::CellEditSession(KitGrid* grid, CellPolicy& policy, KitText* text, KitList* list)
     : grid_(grid),
@@ -158,6 +170,12 @@ void CellEditSession::dropIfStale()
 
 void CellEditSession::hideEditors()
 {
+    // An editor hidden while it holds the focus (a button pressed without
+    // taking it, as a screen reader presses one; a scroll; Enter) would hand
+    // the focus on to the control after it, a button that Space would
+    // press: the grid keeps it instead. A focus elsewhere stays where it is.
+    if (HoldsFocus(text_) || HoldsFocus(list_))
+        grid_->setFocus();
     if (text_ != nullptr)
         text_->hide();
     if (list_ != nullptr)
@@ -179,10 +197,8 @@ void CellEditSession::enter()
     const CellEnter step = policy_.enter(row, col, editor_, text);
     if (step.then == CellEnter::Then::Nothing)
         return;
-    // The editors make way; the cell stays open for its commit. The focus
-    // stays in the grid rather than going on to whatever control follows
-    // the hidden editor (a button that Space would press).
-    grid_->setFocus();
+    // The editors make way, the focus staying in the grid; the cell stays
+    // open for its commit.
     hideEditors();
     if (step.then == CellEnter::Then::Hide)
         return;
@@ -218,14 +234,11 @@ void CellEditSession::close()
     open_.close();
     editor_ = CellEditor::None;
     opening_ = true;
-    if (text_ != nullptr) {
-        text_->hide();
+    hideEditors();
+    if (text_ != nullptr)
         text_->setText(QString());
-    }
-    if (list_ != nullptr) {
-        list_->hide();
+    if (list_ != nullptr)
         list_->clear();
-    }
     opening_ = false;
 }
 

@@ -27,6 +27,9 @@
 // - commitOpenEdit(): a button's commit (Write, Save, Default, Clear, the
 //   whole-image write and save): the same commit, for an editor typed into
 //   or chosen from; no control takes the focus. False when it refused.
+// - An editor hidden while it holds the focus (a button pressed without
+//   taking it, as a screen reader presses one; a scroll; Enter) gives the
+//   focus to its grid, never on to the control after it.
 // - After every store the row shows what the image holds.
 // - drop(), dropIfStale(): the editor goes and stores nothing.
 // - enter(): Enter in the open editor does what the policy says: nothing
@@ -57,8 +60,9 @@ class KitText;
 // cell moves on), a button before it sends, saves or replaces the image, or
 // Tab in the editor. A button is no leave: its commit stores what the leave
 // would, but no control takes the focus, so the window the user clicked in
-// stays the active one. Tab leaves the cell as a click elsewhere does, but
-// the focus has gone where the key sent it and stays there.
+// stays the active one (an editor that held the focus hands it to its
+// grid). Tab leaves the cell as a click elsewhere does, but the focus has
+// gone where the key sent it and stays there.
 enum class CommitBy { Leave, Button, Tab };
 
 class CellEditSession {

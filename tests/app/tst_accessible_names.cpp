@@ -2,7 +2,8 @@
 // identified on the simulator in process, walked through the accessibility
 // interface of every window its menus open. Every control is named by the
 // text it shows or by the caption of the label that names it, never by a
-// name of its own, and every window by its title.
+// name of its own (a grid by the title of its frame or of the window it
+// fills), and every window by its title.
 
 #include "app/mdimain.h"
 #include "channels/chann_grid.h"
@@ -11,6 +12,7 @@
 #include "core/status_panels.h"
 #include "platform/kit_control.h"
 #include "platform/kit_focus.h"
+#include "platform/kit_grid.h"
 #include "platform/kit_tab_strip.h"
 #include "platform/status_bar.h"
 #include "signalling/five_tone_edit.h"
@@ -101,6 +103,10 @@ QString CaptionOf(QWidget* widget)
     const auto* own = qobject_cast<const QGroupBox*>(named);
     if (frame != nullptr && (own == nullptr || own->title().isEmpty()))
         return WithoutMnemonics(frame->title());
+    // A grid that fills a window, with no frame around it, goes by the
+    // window's title.
+    if (dynamic_cast<const KitGrid*>(named) != nullptr && dynamic_cast<const Window*>(parent) != nullptr)
+        return parent->windowTitle();
     return QString();
 }
 
@@ -189,10 +195,12 @@ private:
         const bool control = role == QAccessible::Button || role == QAccessible::PushButton
                              || role == QAccessible::CheckBox || role == QAccessible::RadioButton
                              || role == QAccessible::ComboBox || role == QAccessible::List
-                             || role == QAccessible::EditableText;
-        // A text box is always named; any other control unless it shows
-        // nothing (an empty list, nothing chosen).
-        if (control && (role == QAccessible::EditableText || !shown.isEmpty() || !caption.isEmpty()))
+                             || role == QAccessible::EditableText || role == QAccessible::Table;
+        // A text box and a grid are always named (a grid was heard as an
+        // unnamed table); any other control unless it shows nothing (an
+        // empty list, nothing chosen).
+        const bool alwaysNamed = role == QAccessible::EditableText || role == QAccessible::Table;
+        if (control && (alwaysNamed || !shown.isEmpty() || !caption.isEmpty()))
             faults << QStringLiteral("%1: no name (shows \"%2\", labelled \"%3\")").arg(here, shown, caption);
     }
 
