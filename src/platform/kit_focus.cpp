@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -172,6 +174,46 @@ KitControl* ControlOf(QWidget* widget)
 {
     QWidget* control = ControlWidgetOf(widget);
     return control != nullptr ? TheTracker().controls.value(control) : nullptr;
+}
+
+void SetTabOrder(QWidget* first, QWidget* second)
+{
+    // QWidget::setTabOrder moves a widget whose focus proxy lies inside it
+    // together with the widgets inside it that follow it in the focus chain
+    // and take the focus, and does nothing while either of its two widgets
+    // takes none (a kit control's own widget does not). So for the call
+    // every widget of the two controls takes a policy: a control moves
+    // whole, also the widgets inside it that take no focus themselves but
+    // hand it on to the control's (a grid's viewport, which Shift+Tab stops
+    // at where it stands).
+    QList<QWidget*> widgets{first, second};
+    widgets += first->findChildren<QWidget*>();
+    widgets += second->findChildren<QWidget*>();
+    // A policy set on a widget goes to its focus proxies too, so each
+    // policy comes back after those of the widgets that hand the focus on
+    // to it.
+    QHash<QWidget*, Qt::FocusPolicy> policies;
+    for (QWidget* widget : widgets) {
+        for (QWidget* w = widget; w != nullptr; w = w->focusProxy())
+            policies.insert(w, w->focusPolicy());
+    }
+    const auto handOns = [](const QWidget* widget) {
+        int count = 0;
+        for (const QWidget* w = widget->focusProxy(); w != nullptr; w = w->focusProxy())
+            ++count;
+        return count;
+    };
+    std::vector<QWidget*> restoreOrder(policies.keyBegin(), policies.keyEnd());
+    std::sort(restoreOrder.begin(), restoreOrder.end(),
+              [&handOns](const QWidget* a, const QWidget* b) { return handOns(a) > handOns(b); });
+
+    for (QWidget* widget : widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            widget->setFocusPolicy(Qt::TabFocus);
+    }
+    QWidget::setTabOrder(first, second);
+    for (QWidget* widget : restoreOrder)
+        widget->setFocusPolicy(policies.value(widget));
 }
 
 }  // namespace KitFocus

@@ -38,4 +38,13 @@ KitControl* ControlOf(QWidget* widget);
 // The same control's own widget (the kit class), or nullptr.
 QWidget* ControlWidgetOf(QWidget* widget);
 
+// Puts `second` right after `first` in the Tab order, each a kit control
+// or a plain widget, with every widget inside it. Qt stops Tab at a kit
+// control's own widget where it stands in the focus chain, and Shift+Tab at
+// the widgets inside it where they stand, so all move together. Kit
+// controls take this, never QWidget::setTabOrder: that does nothing for a
+// kit control's own widget (it takes no focus itself) and, given the Qt
+// widget inside, leaves the control's own stop behind.
+void SetTabOrder(QWidget* first, QWidget* second);
+
 }  // namespace KitFocus

@@ -32,6 +32,7 @@ private slots:
     void lost_focus_handler_never_runs_inside_itself();
     void press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data();
     void press_whose_focus_move_a_refusal_sent_back_does_nothing_more();
+    void tab_order_moves_a_control_whole_not_leaving_its_stop_behind();
 
 private:
     void watch(KitControl* control, const QString& name);
@@ -329,6 +330,33 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     press();
     QCOMPARE(refusals, 1);
     QCOMPARE(acted, QStringList{acts.value(pressed)});
+}
+
+void TestKitFocus::tab_order_moves_a_control_whole_not_leaving_its_stop_behind()
+{
+    // The first box and the list go behind the grid. Moved by their Qt
+    // widgets alone, the first box would still be a stop at the window's
+    // start (Tab from the list would go there); moved without the grid's
+    // widgets that hand the focus on to it, the grid would still be a stop
+    // for Shift+Tab after the list (Shift+Tab from the second box would go
+    // there).
+    QHash<QWidget*, Qt::FocusPolicy> policies;
+    for (QWidget* w : window_->findChildren<QWidget*>())
+        policies.insert(w, w->focusPolicy());
+    KitFocus::SetTabOrder(grid_, first_);
+    KitFocus::SetTabOrder(first_, list_);
+    for (QWidget* w : window_->findChildren<QWidget*>())
+        QCOMPARE(w->focusPolicy(), policies.value(w));
+
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(events_, QStringList({"lost first", "got list", "lost list", "got second", "lost second", "got grid",
+                                   "lost grid", "got first"}));
+    events_.clear();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(events_, QStringList({"lost first", "got grid", "lost grid", "got second", "lost second", "got list",
+                                   "lost list", "got first"}));
 }
 
 QTEST_MAIN(TestKitFocus)

@@ -11,6 +11,7 @@
 #include "platform/cell_edit_session.h"
 #include "platform/geometry.h"
 #include "platform/kit_button.h"
+#include "platform/kit_focus.h"
 #include "platform/kit_text.h"
 #include "platform/mdi_frame.h"
 
@@ -151,21 +152,17 @@ void EditorWindow::chromeLastInTabOrder()
             return control == widget || control->isAncestorOf(widget);
         });
     };
-    // The last of the window's other controls that take the focus, then the
-    // buttons and the password.
+    // After the last of the window's other widgets in the focus chain (so
+    // none of its controls is split), the buttons and the password.
     QWidget* last = nullptr;
     for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && !amongControls(w) && w->focusPolicy() != Qt::NoFocus)
+        if (isAncestorOf(w) && !amongControls(w))
             last = w;
     }
     for (QWidget* control : controls) {
-        // The widget that takes the focus (a kit control's inner one).
-        QWidget* focused = control;
-        while (focused->focusProxy() != nullptr)
-            focused = focused->focusProxy();
         if (last != nullptr)
-            setTabOrder(last, focused);
-        last = focused;
+            KitFocus::SetTabOrder(last, control);
+        last = control;
     }
 }
 
