@@ -35,7 +35,8 @@
 // - A handler that refuses a control's value gives the focus back through
 //   returnFocusAfterRefusal(), never setFocus(): the user stays free to
 //   leave the window, switch its page or close it. When the focus comes
-//   back, the mouse press that moved it does nothing more (kit_focus.h).
+//   back, the mouse press that moved it does nothing more (kit_focus.h),
+//   unless its control acts after a refusal (setActsAfterRefusal).
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).
@@ -69,6 +70,14 @@ public:
     // stops at this control; a click still gives it the focus. On by default.
     void setTabStop(bool stop);
 
+    // A mouse press whose focus move a refusal sent back does nothing more
+    // in the control it pressed (kit_focus.h), unless the control acts all
+    // the same: one that lets the user leave or discard what the refusing
+    // box holds (a window's Read, Close, Open, a Default that drops the
+    // edits), so that the user is never held in a window by a box.
+    void setActsAfterRefusal() { actsAfterRefusal_ = true; }
+    bool actsAfterRefusal() const { return actsAfterRefusal_; }
+
     // A label that names this control although its buddy is another one
     // (one caption over two boxes): screen readers hear this control under
     // the label's caption too, when no label has it as its buddy.
@@ -95,6 +104,7 @@ protected:
 private:
     QWidget* widget_;
     bool cellEditor_ = false;
+    bool actsAfterRefusal_ = false;
     QPointer<QLabel> captionLabel_;
     std::function<QString()> captionSource_;
 };

@@ -131,7 +131,7 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // It sent the focus back: a press that moved it is turned away, its
     // answer the message that came with the refusal. Nothing else it does
     // (a click on release, a page, a cell, a list) happens.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && !next->actsAfterRefusal()) {
         tracker.pressTurnedAway = next;
         // Should the press never reach its widget, the mark goes with the
         // turn of the event loop.

@@ -19,7 +19,9 @@
 // returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
 // back is turned away: it does nothing more in the control it pressed (no
 // click, no tab, no cell, no drop-down); the refusal's message is its
-// answer. Any other press acts as usual.
+// answer. A control that lets the user leave or discard what the box holds
+// acts all the same (KitControl::setActsAfterRefusal). Any other press acts
+// as usual.
 
 class KitControl;
 class QWidget;

@@ -17,6 +17,7 @@
 #include "core/ui/form_save_chann.h"
 #include "core/ui/frm_about.h"
 #include "link/transfer_engine.h"
+#include "link/ui/editor_window.h"
 #include "link/ui/form_comm_write.h"
 #include "options/ui/frm_option.h"
 #include "options/ui/vfo_frame.h"
@@ -76,6 +77,8 @@ enum class Next {
 enum class Left { ByTab, ForAnotherWindowAndBack };
 // A press that takes no focus, as a screen reader makes it.
 enum class Press { Write, Save, PageTab };
+// A press that leaves or discards what a box holds.
+enum class Discard { Read, Default, Close };
 
 // How the options window comes to paint while the ANI holds a refused text,
 // and what then sends it.
@@ -339,6 +342,12 @@ const char* NameOf(Press press)
     return names[static_cast<int>(press)];
 }
 
+const char* NameOf(Discard discard)
+{
+    static const char* const names[] = {"Read", "Default", "Close"};
+    return names[static_cast<int>(discard)];
+}
+
 const char* NameOf(AniRoute route)
 {
     static const char* const names[] = {
@@ -358,6 +367,7 @@ Q_DECLARE_METATYPE(Next)
 Q_DECLARE_METATYPE(AniRoute)
 Q_DECLARE_METATYPE(Left)
 Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(Discard)
 
 class TestBoxTextChecked : public QObject, private SimAppFixture {
     Q_OBJECT
@@ -383,6 +393,8 @@ private slots:
     void press_without_the_focus_after_a_refused_leave_no_longer_does_nothing();
     void two_boxes_refused_alike_no_longer_say_it_twice_data();
     void two_boxes_refused_alike_no_longer_say_it_twice();
+    void press_that_discards_acts_after_the_refusal_its_focus_move_ran_data();
+    void press_that_discards_acts_after_the_refusal_its_focus_move_ran();
 
 private:
     struct Controls {
@@ -974,6 +986,56 @@ void TestBoxTextChecked::two_boxes_refused_alike_no_longer_say_it_twice()
     // Both were checked: each holds what its refusal left there.
     QCOMPARE(FieldBytes(box).toHex(' '), expected.refused.toHex(' '));
     QVERIFY(FieldBytes(other) != otherBefore);
+}
+
+void TestBoxTextChecked::press_that_discards_acts_after_the_refusal_its_focus_move_ran_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Discard>("discard");
+    for (Discard discard : {Discard::Read, Discard::Default, Discard::Close})
+        QTest::addRow("%s refused, then %s", NameOf(Box::Ani), NameOf(discard)) << Box::Ani << discard;
+    QTest::addRow("%s refused, then %s", NameOf(Box::AdjVhfLow), NameOf(Discard::Close))
+        << Box::AdjVhfLow << Discard::Close;
+}
+
+void TestBoxTextChecked::press_that_discards_acts_after_the_refusal_its_focus_move_ran()
+{
+    // The mouse press on Read, Default or Close leaves the box, which
+    // refuses what it holds and takes the focus back; the press is answered
+    // by the refusal and still does what it does, so that no box holds the
+    // user in its window (the ANI keeps the text it refused for good).
+    QFETCH(Box, box);
+    QFETCH(Discard, discard);
+    const Case expected = CaseOf(box, Way::Keys);
+    const Controls c = open(box);
+    auto* editor = dynamic_cast<EditorWindow*>(c.window);
+    QVERIFY(editor != nullptr);
+    const QByteArray before = FieldBytes(box);
+    arrive(c, Way::Keys, expected.failing);
+    const int reads = radio_->heardCount(RadioSimulator::Heard::Read);
+    switch (discard) {
+    case Discard::Read:
+        KitDriver::ClickButton(editor->Command_read);
+        QVERIFY(runTransfer(c.link));
+        QCOMPARE(recorder_->takeTexts().value(0), expected.message);
+        QVERIFY(radio_->heardCount(RadioSimulator::Heard::Read) > reads);
+        QCOMPARE(FieldBytes(box).toHex(' '), RadioBytes(*radio_, box).toHex(' '));
+        QVERIFY(c.box->text() != expected.failing);
+        break;
+    case Discard::Default:
+        KitDriver::ClickButton(editor->Command_def);
+        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+        QVERIFY(c.box->text() != expected.failing);
+        break;
+    case Discard::Close: {
+        const QPointer<Window> window(c.window);
+        KitDriver::ClickButton(editor->Command_close);
+        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+        QVERIFY(window.isNull() || !window->isLoaded());
+        QCOMPARE(FieldBytes(box).toHex(' '), before.toHex(' '));  // nothing of the refused text stays
+        break;
+    }
+    }
 }
 
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)

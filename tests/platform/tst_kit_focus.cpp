@@ -250,7 +250,7 @@ void TestKitFocus::lost_focus_handler_never_runs_inside_itself()
 
 namespace {
 // A control a mouse press gives the focus to.
-enum class Pressed { Button, Tab, Cell, List };
+enum class Pressed { Button, Tab, Cell, List, ButtonActingAfterRefusal };
 }  // namespace
 Q_DECLARE_METATYPE(Pressed)
 
@@ -261,13 +261,16 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_
     QTest::newRow("a tab: no page") << Pressed::Tab;
     QTest::newRow("a grid's cell: it stays current, no click") << Pressed::Cell;
     QTest::newRow("a list: it does not drop down") << Pressed::List;
+    QTest::newRow("a button that acts after a refusal (Close): it clicks all the same")
+        << Pressed::ButtonActingAfterRefusal;
 }
 
 void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more()
 {
     // The box the focus leaves refuses what it holds and takes the focus
     // back: the press that took it is answered by the refusal, and does
-    // nothing more. Once the box lets the focus go, the same press acts.
+    // nothing more, unless its control acts after a refusal. Once the box
+    // lets the focus go, the same press acts.
     QFETCH(Pressed, pressed);
     auto* button = new KitButton;
     auto* strip = new KitTabStrip;
@@ -293,6 +296,7 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     const auto press = [&] {
         switch (pressed) {
         case Pressed::Button:
+        case Pressed::ButtonActingAfterRefusal:
             KitDriver::ClickButton(button);
             break;
         case Pressed::Tab:
@@ -317,12 +321,17 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     const QMap<Pressed, QString> acts{{Pressed::Button, QStringLiteral("click")},
                                       {Pressed::Tab, QStringLiteral("tab 2")},
                                       {Pressed::Cell, QStringLiteral("cell 2")},
-                                      {Pressed::List, QStringLiteral("dropped")}};
+                                      {Pressed::List, QStringLiteral("dropped")},
+                                      {Pressed::ButtonActingAfterRefusal, QStringLiteral("click")}};
+    const bool actsAfterRefusal = pressed == Pressed::ButtonActingAfterRefusal;
+    if (actsAfterRefusal)
+        button->setActsAfterRefusal();
 
     press();
     QCOMPARE(refusals, 1);
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
-    QCOMPARE(acted, QStringList{});
+    QCOMPARE(acted, actsAfterRefusal ? QStringList{acts.value(pressed)} : QStringList{});
+    acted.clear();
     QCOMPARE(strip->selectedIndex(), 1);
     QCOMPARE(grid_->row(), 1);
 

@@ -64,6 +64,15 @@ EditorWindow::EditorWindow(EditorChrome chrome)
         Command_save->onClick = [this] { Command_save_Click(); };
     }
     Command_close->onClick = [this] { Command_close_Click(); };
+    // A box that refuses what it holds turns away the press that left it
+    // for Write, Save or Default that commits (the refusal is its answer),
+    // but never holds the user: Read, Open, Close and Default that drops
+    // the edits act all the same.
+    for (KitButton* discards : {Command_read, Command_open, Command_close})
+        if (discards != nullptr)
+            discards->setActsAfterRefusal();
+    if (!chrome_.defaults.commitsOpenEdits)
+        Command_def->setActsAfterRefusal();
 }
 
 EditorWindow::~EditorWindow() = default;
