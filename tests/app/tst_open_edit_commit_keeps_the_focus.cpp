@@ -86,6 +86,16 @@ bool HasFocus(const QWidget* window)
 }
 
 // Where the focus is, as a screen reader names it.
+// The user clicks the edit's cell and types its text over what the editor
+// opened with.
+void OpenAndType(const OpenEdit& edit)
+{
+    KitDriver::ClickCell(edit.grid, edit.row, edit.col);
+    QVERIFY(edit.editor->isVisible());
+    edit.editor->setText(QString());
+    KitDriver::TypeText(edit.editor, edit.typed);
+}
+
 QString FocusHolder()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -145,10 +155,7 @@ void TestOpenEditCommitKeepsTheFocus::dialog_stays_active_through_the_commit()
     QFETCH(Editor, editor);
     QFETCH(Send, send);
     const OpenEdit edit = EditOf(editor);
-    KitDriver::ClickCell(edit.grid, edit.row, edit.col);
-    QVERIFY(edit.editor->isVisible());
-    edit.editor->setText(QString());
-    KitDriver::TypeText(edit.editor, edit.typed);
+    OpenAndType(edit);
 
     switch (send) {
     case Send::WholeImageWrite: {
@@ -201,10 +208,7 @@ void TestOpenEditCommitKeepsTheFocus::editor_hidden_with_the_focus_passed_it_on_
     QFETCH(Editor, editor);
     QFETCH(Hiding, hiding);
     const OpenEdit edit = EditOf(editor);
-    KitDriver::ClickCell(edit.grid, edit.row, edit.col);
-    QVERIFY(edit.editor->isVisible());
-    edit.editor->setText(QString());
-    KitDriver::TypeText(edit.editor, edit.typed);
+    OpenAndType(edit);
     QVERIFY(edit.editor->hasFocus());
 
     if (hiding == Hiding::GridScrolled) {
@@ -213,8 +217,7 @@ void TestOpenEditCommitKeepsTheFocus::editor_hidden_with_the_focus_passed_it_on_
         QVERIFY2(edit.grid->hasFocus(), qPrintable(FocusHolder()));
         return;
     }
-    // The press of the button's accessibility action, less its animation.
-    edit.window->Command_Write->findChild<QPushButton*>()->click();
+    KitDriver::PressByScreenReader(edit.window->Command_Write);
     QVERIFY(edit.editor->isHidden());
     QVERIFY2(edit.grid->hasFocus(), qPrintable(FocusHolder()));
     QVERIFY(runTransfer(&edit.window->link()));
