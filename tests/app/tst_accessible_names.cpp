@@ -310,9 +310,7 @@ void TestAccessibleNames::editor_over_a_cell_is_named_after_its_column()
     KitDriver::ClickCell(grid, shown.row, shown.col);
     QWidget* editor = shown.editor(window);
     QVERIFY(editor->isVisible());
-    QWidget* input = editor;
-    while (input->focusProxy() != nullptr)
-        input = input->focusProxy();
+    QWidget* input = KitDriver::InputOf(editor);
     const QString heading = grid->textMatrix(0, shown.col).trimmed();
     QVERIFY(!heading.isEmpty());
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);

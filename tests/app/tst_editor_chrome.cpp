@@ -55,20 +55,11 @@ int MenuWindowIndex(const char* name)
     return -1;
 }
 
-// The widget that takes the focus for `widget`: its deepest focus proxy (a
-// kit control's Qt widget inside it), or the widget itself.
-QWidget* InputOf(QWidget* widget)
-{
-    while (widget->focusProxy() != nullptr)
-        widget = widget->focusProxy();
-    return widget;
-}
-
 // Whether Qt stops Tab at `widget`'s place in the focus chain: its input
 // takes Tab (a kit control's own widget takes no focus, but is a stop).
 bool TakesTab(QWidget* widget)
 {
-    return (InputOf(widget)->focusPolicy() & Qt::TabFocus) != 0;
+    return (KitDriver::InputOf(widget)->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 // What Tab should reach in the window as it shows now: every widget that
@@ -149,7 +140,7 @@ void TestEditorChrome::buttons_follow_the_windows_other_controls_in_the_tab_orde
             continue;
         // A kit control is a stop at its own widget and at the Qt widget
         // inside it: one stop while the two stand together.
-        QWidget* input = InputOf(w);
+        QWidget* input = KitDriver::InputOf(w);
         if (!inputs.isEmpty() && inputs.back() == input)
             continue;
         QVERIFY2(!inputs.contains(input), qPrintable(QStringLiteral("a second stop: ") + Describe(input)));
@@ -194,10 +185,10 @@ void TestEditorChrome::tab_goes_round_every_shown_control_once_instead_of_circli
     // From the window's first control that Tab reaches.
     const QList<QWidget*> stops = ShownStops(editor);
     QWidget* first = editor->nextInFocusChain();
-    while (first != editor && !stops.contains(InputOf(first)))
+    while (first != editor && !stops.contains(KitDriver::InputOf(first)))
         first = first->nextInFocusChain();
     QVERIFY(first != editor);
-    InputOf(first)->setFocus(Qt::TabFocusReason);
+    KitDriver::InputOf(first)->setFocus(Qt::TabFocusReason);
     goesRound(editor, key, QStringLiteral("the one page"));
 }
 

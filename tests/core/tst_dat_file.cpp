@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +121,36 @@ ino_t Inode(const QString& path)
     return ::stat(qPrintable(path), &st) == 0 ? st.st_ino : 0;
 }
 
+// While it stands, no file grows past the limit, as on a full disk: a write
+// past it fails rather than ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        if (getrlimit(RLIMIT_FSIZE, &saved_) != 0)
+            return;
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (ok_)
+            setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    void (*previousHandler_)(int);
+    rlimit saved_{};
+    bool ok_ = false;
+};
+
 // The tests run as root, whom no permission stops. A save that should meet
 // the permissions a user meets runs in a helper process: this test program
 // started again with these arguments, as the user nobody when the tests run
@@ -135,17 +166,11 @@ MemoryImage HelperImage()
 
 int RunSaveHelper(const char* path, const char* sizeLimit)
 {
-    const rlim_t limit = std::strtoull(sizeLimit, nullptr, 10);
-    if (limit != 0) {
-        // A write past the limit fails rather than ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{};
-        getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = limit;
-        if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
-            std::perror("no file-size limit");
-            return 1;
-        }
+    const rlim_t bytes = std::strtoull(sizeLimit, nullptr, 10);
+    std::optional<FileSizeLimit> limit;
+    if (bytes != 0 && !limit.emplace(bytes).ok()) {
+        std::perror("no file-size limit");
+        return 1;
     }
     const DatResult result = SaveDatFile(QString::fromLocal8Bit(path), HelperImage());
     if (result.ok())
@@ -440,18 +465,15 @@ void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
     QVERIFY(WriteAll(file, old));
 
     // Let the disk refuse anything past 4 KiB, as a full disk would.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    IgnoreSaveWarning();
-    const DatResult result = SaveDatFile(file, GoldenImage());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::optional<DatResult> result;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.ok());
+        IgnoreSaveWarning();
+        result = SaveDatFile(file, GoldenImage());
+    }
 
-    ExpectSaveFailure(result);
+    ExpectSaveFailure(*result);
     QCOMPARE(ReadAll(file), old);
     QCOMPARE(filesLeft(), QStringList{QStringLiteral("kept.dat")});
 }

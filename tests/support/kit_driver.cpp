@@ -27,15 +27,6 @@
 
 namespace {
 
-// The Qt widget that takes the user's input for a kit control.
-QWidget* InputOf(QWidget* control)
-{
-    QWidget* input = control;
-    while (input->focusProxy() != nullptr)
-        input = input->focusProxy();
-    return input;
-}
-
 QTableWidget* TableOf(KitGrid* grid)
 {
     return grid->findChild<QTableWidget*>();
@@ -91,6 +82,14 @@ QPoint ClickablePoint(KitGrid* grid, int row, int col)
 }  // namespace
 
 namespace KitDriver {
+
+QWidget* InputOf(QWidget* control)
+{
+    QWidget* input = control;
+    while (input->focusProxy() != nullptr)
+        input = input->focusProxy();
+    return input;
+}
 
 bool ShowActive(QWidget* window)
 {

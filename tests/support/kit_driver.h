@@ -16,6 +16,10 @@ class QWidget;
 
 namespace KitDriver {
 
+// The Qt widget that takes the input for a kit control (the end of its
+// focus proxies), or the widget itself.
+QWidget* InputOf(QWidget* control);
+
 // Shows the window and makes it the active one, so that focus moves are
 // delivered (and the kit's focus rule can be watched).
 bool ShowActive(QWidget* window);
