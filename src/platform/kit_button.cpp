@@ -41,6 +41,11 @@ void KitButton::click()
     RaiseEvent(onClick);
 }
 
+void KitButton::setActsAfterRefusal()
+{
+    setActAfterRefusal([this] { RaiseEvent(onClick); });
+}
+
 KitCheck::KitCheck(QWidget* parent)
     : QWidget(parent),
       KitControl(this),

@@ -20,6 +20,10 @@ public:
     // Presses the button from code: onClick runs at once.
     void click();
 
+    // A mouse press on the button whose focus move a refusal sent back
+    // clicks it all the same (KitControl::actsAfterRefusal).
+    void setActsAfterRefusal();
+
     // The user pressed the button (mouse, Space) or code called click().
     std::function<void()> onClick;
 

@@ -36,7 +36,7 @@
 //   returnFocusAfterRefusal(), never setFocus(): the user stays free to
 //   leave the window, switch its page or close it. When the focus comes
 //   back, the mouse press that moved it does nothing more (kit_focus.h),
-//   unless its control acts after a refusal (setActsAfterRefusal).
+//   unless its control acts after a refusal (KitButton::setActsAfterRefusal).
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).
@@ -74,9 +74,13 @@ public:
     // in the control it pressed (kit_focus.h), unless the control acts all
     // the same: one that lets the user leave or discard what the refusing
     // box holds (a window's Read, Close, Open, a Default that drops the
-    // edits), so that the user is never held in a window by a box.
-    void setActsAfterRefusal() { actsAfterRefusal_ = true; }
-    bool actsAfterRefusal() const { return actsAfterRefusal_; }
+    // edits: KitButton::setActsAfterRefusal), so that the user is never
+    // held in a window by a box. Its press then does what its click does,
+    // once the refusal's message has been answered: the click's release may
+    // never come (the message box was modal, and Qt drops what the window
+    // gets while it is up).
+    bool actsAfterRefusal() const { return static_cast<bool>(actAfterRefusal_); }
+    void actAfterRefusal() const;
 
     // A label that names this control although its buddy is another one
     // (one caption over two boxes): screen readers hear this control under
@@ -101,10 +105,13 @@ protected:
     explicit KitControl(QWidget* widget);
     ~KitControl();
 
+    // What a press that acts after a refusal does (above).
+    void setActAfterRefusal(std::function<void()> act) { actAfterRefusal_ = std::move(act); }
+
 private:
     QWidget* widget_;
     bool cellEditor_ = false;
-    bool actsAfterRefusal_ = false;
+    std::function<void()> actAfterRefusal_;
     QPointer<QLabel> captionLabel_;
     std::function<QString()> captionSource_;
 };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHash>
 #include <QMessageBox>
 #include <QSet>
@@ -25,9 +26,22 @@ struct Tracker {
     // The controls whose lost-focus handler runs.
     QSet<KitControl*> leaving;
     // The control a mouse press gave the focus to, which the lost-focus
-    // handler of the control it left sent back (a refusal): that press does
-    // nothing more in it. Only until the press reaches its widget.
+    // handler of the control it left sent back (a refusal), and that
+    // control: the press does nothing more in the first, or what its click
+    // does when it acts after a refusal. Only until the press reaches its
+    // widget.
     KitControl* pressTurnedAway = nullptr;
+    KitControl* pressRefusedBy = nullptr;
+    // The control whose refusal answered a press that acted after it. What
+    // the press did may take the focus from it once more (Open's dialog, as
+    // the window system activates it): the control has had its say for that
+    // press, and hears no loss until the user acts anew: a key or a press
+    // (a move of the focus by the mouse, when a press reached a widget
+    // without passing its window first).
+    KitControl* answered = nullptr;
+    // Why the focus last came in (the FocusIn event precedes Qt's signal of
+    // the change).
+    Qt::FocusReason focusReason = Qt::OtherFocusReason;
     bool installed = false;
 };
 
@@ -76,18 +90,45 @@ ShowWatcher& TheShowWatcher()
     return watcher;
 }
 
-// Turns away the press whose focus move a refusal sent back. Qt gives the
-// focus as a press arrives, before the pressed widget (or any filter) sees
-// the press; this filter sees it next, and the press ends here.
+bool IsPress(const QEvent& event)
+{
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+}
+
+// Watches the input of the whole application for the rule above.
+//
+// It turns away the press whose focus move a refusal sent back. Qt gives the
+// focus as a press reaches a widget, before the widget (or any filter) sees
+// it; this filter sees it next, and the press ends here: the widget never
+// goes down, so the release, whenever it comes, finds nothing to complete. A
+// control that acts after a refusal does what its click does, now that the
+// refusal's message has been answered.
+//
+// A key or a press reaches the window before any widget of it, and so
+// before the focus moves for it: the user acts anew.
 class PressWatcher final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        Tracker& tracker = TheTracker();
+        if (event->type() == QEvent::FocusIn) {
+            tracker.focusReason = static_cast<QFocusEvent*>(event)->reason();
             return false;
-        KitControl* const turnedAway = std::exchange(TheTracker().pressTurnedAway, nullptr);
-        return turnedAway != nullptr && watched->isWidgetType()
-               && KitFocus::ControlOf(static_cast<QWidget*>(watched)) == turnedAway;
+        }
+        if (event->type() == QEvent::KeyPress || IsPress(*event))
+            tracker.answered = nullptr;
+        if (!IsPress(*event))
+            return false;
+        KitControl* const turnedAway = std::exchange(tracker.pressTurnedAway, nullptr);
+        KitControl* const refusedBy = std::exchange(tracker.pressRefusedBy, nullptr);
+        if (turnedAway == nullptr || !watched->isWidgetType()
+            || KitFocus::ControlOf(static_cast<QWidget*>(watched)) != turnedAway)
+            return false;
+        if (turnedAway->actsAfterRefusal()) {
+            tracker.answered = refusedBy;
+            turnedAway->actAfterRefusal();
+        }
+        return true;
     }
 };
 
@@ -109,10 +150,19 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
         return;
     KitControl* previous = tracker.current;
     tracker.current = next;
+    // A press the window passed on straight to a widget moved the focus
+    // before any filter saw it.
+    if (tracker.focusReason == Qt::MouseFocusReason)
+        tracker.answered = nullptr;
+    // Whether a mouse press moves the focus, known before the lost-focus
+    // handler runs: a message box it shows is modal, and the button may be
+    // let go while it is up.
+    const bool byPress = QGuiApplication::mouseButtons() != Qt::NoButton;
     // A lost-focus handler that sends the focus on (back to its own box after
     // a message) takes it from a control that never heard it arrive: that
     // control hears nothing, so two boxes cannot hand a check to and fro.
-    if (previous != nullptr && previous != tracker.arriving && !tracker.leaving.contains(previous)) {
+    if (previous != nullptr && previous != tracker.arriving && previous != tracker.answered
+        && !tracker.leaving.contains(previous)) {
         KitControl* const outer = tracker.arriving;
         tracker.arriving = next;
         tracker.leaving.insert(previous);
@@ -130,12 +180,17 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     }
     // It sent the focus back: a press that moved it is turned away, its
     // answer the message that came with the refusal. Nothing else it does
-    // (a click on release, a page, a cell, a list) happens.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton && !next->actsAfterRefusal()) {
+    // (a click on release, a page, a cell, a list) happens, but for a
+    // control that acts after a refusal.
+    if (byPress) {
         tracker.pressTurnedAway = next;
+        tracker.pressRefusedBy = previous;
         // Should the press never reach its widget, the mark goes with the
         // turn of the event loop.
-        QTimer::singleShot(0, qApp, [] { TheTracker().pressTurnedAway = nullptr; });
+        QTimer::singleShot(0, qApp, [] {
+            TheTracker().pressTurnedAway = nullptr;
+            TheTracker().pressRefusedBy = nullptr;
+        });
     }
 }
 
@@ -236,6 +291,10 @@ KitControl::~KitControl()
         tracker.arriving = nullptr;
     if (tracker.pressTurnedAway == this)
         tracker.pressTurnedAway = nullptr;
+    if (tracker.pressRefusedBy == this)
+        tracker.pressRefusedBy = nullptr;
+    if (tracker.answered == this)
+        tracker.answered = nullptr;
     tracker.leaving.remove(this);
 }
 
@@ -249,6 +308,11 @@ void KitControl::returnFocusAfterRefusal()
     if (OwnerWindow(now) != OwnerWindow(widget_))
         return;  // left for another window: the user goes there
     widget_->setFocus();
+}
+
+void KitControl::actAfterRefusal() const
+{
+    RaiseEvent(actAfterRefusal_);
 }
 
 void KitControl::setCaptionLabel(QLabel* label)

@@ -18,10 +18,15 @@
 // window, and only to a control that is shown (KitControl::
 // returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
 // back is turned away: it does nothing more in the control it pressed (no
-// click, no tab, no cell, no drop-down); the refusal's message is its
-// answer. A control that lets the user leave or discard what the box holds
-// acts all the same (KitControl::setActsAfterRefusal). Any other press acts
-// as usual.
+// click, no tab, no cell, no drop-down, and no button left drawn down); the
+// refusal's message is its answer. Whether a press moved the focus is known
+// before the lost-focus handler runs: its message box is modal, and Qt drops
+// the release that comes while it is up. A control that lets the user leave
+// or discard what the box holds (KitButton::setActsAfterRefusal) does what
+// its click does as the press reaches it, once the message has been
+// answered; what that does may take the focus from the refusing control
+// again (a window it opens), which then runs nothing: the refusal was that
+// press's one answer. Any other press acts as usual.
 
 class KitControl;
 class QWidget;

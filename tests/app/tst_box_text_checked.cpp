@@ -14,6 +14,7 @@
 #include "alignment/ui/frm_adj_txp.h"
 #include "app/mdimain.h"
 #include "core/memory_image.h"
+#include "core/ui/form_open_chann.h"
 #include "core/ui/form_save_chann.h"
 #include "core/ui/frm_about.h"
 #include "link/transfer_engine.h"
@@ -23,6 +24,8 @@
 #include "options/ui/vfo_frame.h"
 #include "platform/kit_button.h"
 #include "platform/kit_focus.h"
+#include "platform/kit_grid.h"
+#include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
 #include "signalling/ui/frm_2tone.h"
@@ -31,13 +34,18 @@
 #include "support/kit_driver.h"
 #include "support/sim_app_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QtTest>
 #include <map>
 
@@ -77,8 +85,8 @@ enum class Next {
 enum class Left { ByTab, ForAnotherWindowAndBack };
 // A press that takes no focus, as a screen reader makes it.
 enum class Press { Write, Save, PageTab };
-// A press that leaves or discards what a box holds.
-enum class Discard { Read, Default, Close };
+// A control the mouse presses, its press taking the focus from a box.
+enum class Pressed { Read, Open, Close, Default, Write, Save, PageTab, GridCell, DropDown };
 
 // How the options window comes to paint while the ANI holds a refused text,
 // and what then sends it.
@@ -342,10 +350,56 @@ const char* NameOf(Press press)
     return names[static_cast<int>(press)];
 }
 
-const char* NameOf(Discard discard)
+const char* NameOf(Pressed pressed)
 {
-    static const char* const names[] = {"Read", "Default", "Close"};
-    return names[static_cast<int>(discard)];
+    static const char* const names[] = {"Read", "Open",       "Close",       "Default",         "Write",
+                                        "Save", "a page tab", "a grid cell", "a drop-down list"};
+    return names[static_cast<int>(pressed)];
+}
+
+const char* NameOf(KitDriver::ReleaseAt release)
+{
+    return release == KitDriver::ReleaseAt::UnderTheBox ? "released under the box" : "released after the box";
+}
+
+// The presses that leave or discard what the box holds: they act after the
+// refusal (Default drops the open edits in each of these windows).
+bool ActsAfterRefusal(Pressed pressed)
+{
+    return pressed == Pressed::Read || pressed == Pressed::Open || pressed == Pressed::Close
+           || pressed == Pressed::Default;
+}
+
+// Another box of the same window that checks on leave.
+Box OtherOf(Box box)
+{
+    switch (box) {
+    case Box::Ani:
+        return Box::VfoA;
+    case Box::VfoA:
+        return Box::VfoB;
+    case Box::ToneA:
+        return Box::ToneB;
+    default:
+        return Box::AdjVhfHigh;
+    }
+}
+
+bool Applies(Box box, Pressed pressed)
+{
+    switch (pressed) {
+    case Pressed::Open:
+    case Pressed::Save:
+        return !IsAdj(box);  // the alignment window has no file buttons
+    case Pressed::PageTab:
+        return IsAdj(box) || IsTone(box);
+    case Pressed::GridCell:
+        return IsTone(box);  // the decode grid beside the tones
+    case Pressed::DropDown:
+        return !IsAdj(box);  // the limits page has no list
+    default:
+        return true;
+    }
 }
 
 const char* NameOf(AniRoute route)
@@ -367,7 +421,8 @@ Q_DECLARE_METATYPE(Next)
 Q_DECLARE_METATYPE(AniRoute)
 Q_DECLARE_METATYPE(Left)
 Q_DECLARE_METATYPE(Press)
-Q_DECLARE_METATYPE(Discard)
+Q_DECLARE_METATYPE(Pressed)
+Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 class TestBoxTextChecked : public QObject, private SimAppFixture {
     Q_OBJECT
@@ -393,8 +448,8 @@ private slots:
     void press_without_the_focus_after_a_refused_leave_no_longer_does_nothing();
     void two_boxes_refused_alike_no_longer_say_it_twice_data();
     void two_boxes_refused_alike_no_longer_say_it_twice();
-    void press_that_discards_acts_after_the_refusal_its_focus_move_ran_data();
-    void press_that_discards_acts_after_the_refusal_its_focus_move_ran();
+    void press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more_data();
+    void press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more();
 
 private:
     struct Controls {
@@ -425,6 +480,8 @@ private:
     // Whether the press did what it does: the write went out (its message
     // taken), the save dialog opened, the first page shows.
     bool pressActed(const Controls& c, Press press, int writesBefore);
+    // The widget a mouse press lands on for a control, and where in it.
+    static std::pair<QWidget*, QPoint> WhereToPress(const Controls& c, Pressed pressed);
 };
 
 void TestBoxTextChecked::init()
@@ -988,54 +1045,140 @@ void TestBoxTextChecked::two_boxes_refused_alike_no_longer_say_it_twice()
     QVERIFY(FieldBytes(other) != otherBefore);
 }
 
-void TestBoxTextChecked::press_that_discards_acts_after_the_refusal_its_focus_move_ran_data()
+void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more_data()
 {
     QTest::addColumn<Box>("box");
-    QTest::addColumn<Discard>("discard");
-    for (Discard discard : {Discard::Read, Discard::Default, Discard::Close})
-        QTest::addRow("%s refused, then %s", NameOf(Box::Ani), NameOf(discard)) << Box::Ani << discard;
-    QTest::addRow("%s refused, then %s", NameOf(Box::AdjVhfLow), NameOf(Discard::Close))
-        << Box::AdjVhfLow << Discard::Close;
+    QTest::addColumn<Pressed>("pressed");
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
+        for (int p = 0; p <= static_cast<int>(Pressed::DropDown); ++p) {
+            const auto pressed = static_cast<Pressed>(p);
+            if (!Applies(box, pressed))
+                continue;
+            for (auto release : {KitDriver::ReleaseAt::UnderTheBox, KitDriver::ReleaseAt::AfterTheBox})
+                QTest::addRow("%s refused, then %s, %s", NameOf(box), NameOf(pressed), NameOf(release))
+                    << box << pressed << release;
+        }
+    }
 }
 
-void TestBoxTextChecked::press_that_discards_acts_after_the_refusal_its_focus_move_ran()
+void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more()
 {
-    // The mouse press on Read, Default or Close leaves the box, which
-    // refuses what it holds and takes the focus back; the press is answered
-    // by the refusal and still does what it does, so that no box holds the
-    // user in its window (the ANI keeps the text it refused for good).
+    // The user clicks a control while a box holds a text it refuses: the
+    // press takes the focus from the box, whose leave refuses the text in
+    // the application's own modal box and takes the focus back; the click's
+    // release comes while that box is up (the window drops it) or after it.
+    // Read, Open, Close and Default, which leave or discard what the box
+    // holds, act once the message is answered; any other press does nothing
+    // more. No button stays drawn down, and the press brings one message.
     QFETCH(Box, box);
-    QFETCH(Discard, discard);
+    QFETCH(Pressed, pressed);
+    QFETCH(KitDriver::ReleaseAt, release);
     const Case expected = CaseOf(box, Way::Keys);
     const Controls c = open(box);
     auto* editor = dynamic_cast<EditorWindow*>(c.window);
     QVERIFY(editor != nullptr);
+    // Default shows in the other box: it is given a value of its own, stored
+    // at its leave, which Default puts back (the box's own refusal may put
+    // its default there).
+    c.defaults->click();
+    const Box other = OtherOf(box);
+    const QByteArray otherDefaults = FieldBytes(other);
+    Controls intoOther = c;
+    std::swap(intoOther.box, intoOther.other);
+    arrive(intoOther, Way::Keys, IsTone(other) ? QStringLiteral("1500") : CaseOf(other, Way::Keys).passing);
+    KitDriver::PressKey(c.other, Qt::Key_Tab);
+    QVERIFY(FieldBytes(other) != otherDefaults);
     const QByteArray before = FieldBytes(box);
     arrive(c, Way::Keys, expected.failing);
+    QCOMPARE(recorder_->count(), 0);
+
+    const QPointer<Window> window(c.window);
+    const auto [target, at] = WhereToPress(c, pressed);
+    const int listIndex =
+        pressed == Pressed::DropDown ? static_cast<KitList*>(KitFocus::ControlOf(target))->listIndex() : 0;
+    const int gridRow = c.window == Windows::Find<frm_2tone>() ? Windows::Find<frm_2tone>()->MSF_Decode->row() : 0;
     const int reads = radio_->heardCount(RadioSimulator::Heard::Read);
-    switch (discard) {
-    case Discard::Read:
-        KitDriver::ClickButton(editor->Command_read);
+    const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
+    KitDriver::ClickThroughWindow(target, at, *recorder_, release);
+
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    for (const QPushButton* button : main_->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDown(), qPrintable(button->text() + QStringLiteral(" is left drawn down")));
+    QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
+    QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
+    QCOMPARE(Windows::Find<Form_open_chann>() != nullptr, pressed == Pressed::Open);
+    QCOMPARE(window.isNull() || !window->isLoaded(), pressed == Pressed::Close);
+    if (pressed == Pressed::Close) {
+        // What the refusal stored stays; nothing of the refused text does.
+        const QByteArray left = box == Box::Ani || expected.refused.isEmpty() ? before : expected.refused;
+        QCOMPARE(FieldBytes(box).toHex(' '), left.toHex(' '));
+        return;
+    }
+    if (pressed == Pressed::Read) {
         QVERIFY(runTransfer(c.link));
-        QCOMPARE(recorder_->takeTexts().value(0), expected.message);
+        recorder_->takeTexts();  // the read's own report
         QVERIFY(radio_->heardCount(RadioSimulator::Heard::Read) > reads);
         QCOMPARE(FieldBytes(box).toHex(' '), RadioBytes(*radio_, box).toHex(' '));
-        QVERIFY(c.box->text() != expected.failing);
-        break;
-    case Discard::Default:
-        KitDriver::ClickButton(editor->Command_def);
-        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
-        QVERIFY(c.box->text() != expected.failing);
-        break;
-    case Discard::Close: {
-        const QPointer<Window> window(c.window);
-        KitDriver::ClickButton(editor->Command_close);
-        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
-        QVERIFY(window.isNull() || !window->isLoaded());
-        QCOMPARE(FieldBytes(box).toHex(' '), before.toHex(' '));  // nothing of the refused text stays
-        break;
+    } else {
+        QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Read), reads);
+    }
+    QCOMPARE(FieldBytes(other) == otherDefaults, pressed == Pressed::Default);
+    if (ActsAfterRefusal(pressed))
+        return;
+    // Turned away: the focus stays in the box, and the control it pressed
+    // shows what it showed.
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+    if (c.tabs != nullptr)
+        QVERIFY(c.tabs->selectedIndex() != PageTabOf(c) || pressed != Pressed::PageTab);
+    QVERIFY(c.box->isVisible());
+    if (pressed == Pressed::GridCell)
+        QCOMPARE(Windows::Find<frm_2tone>()->MSF_Decode->row(), gridRow);
+    if (pressed == Pressed::DropDown) {
+        auto* list = static_cast<KitList*>(KitFocus::ControlOf(target));
+        QVERIFY(!list->findChild<QComboBox*>()->view()->isVisible());
+        QCOMPARE(list->listIndex(), listIndex);
+    }
+}
+
+std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Pressed pressed)
+{
+    auto* editor = dynamic_cast<EditorWindow*>(c.window);
+    const auto button = [](KitButton* b) -> std::pair<QWidget*, QPoint> {
+        QWidget* push = KitDriver::InputOf(b);
+        return {push, push->rect().center()};
+    };
+    switch (pressed) {
+    case Pressed::Read:
+        return button(editor->Command_read);
+    case Pressed::Open:
+        return button(editor->Command_open);
+    case Pressed::Close:
+        return button(editor->Command_close);
+    case Pressed::Default:
+        return button(c.defaults);
+    case Pressed::Write:
+        return button(c.write);
+    case Pressed::Save:
+        return button(c.save);
+    case Pressed::PageTab: {
+        auto* bar = c.tabs->findChild<QTabBar*>();
+        return {bar, bar->tabRect(PageTabOf(c) - 1).center()};
+    }
+    case Pressed::GridCell: {
+        auto* table = Windows::Find<frm_2tone>()->MSF_Decode->findChild<QTableWidget*>();
+        const QModelIndex cell = table->model()->index(2, 0);
+        return {table->viewport(), table->visualRect(cell).center()};
+    }
+    case Pressed::DropDown: {
+        KitList* list = c.window == Windows::Find<frm_2tone>() ? Windows::Find<frm_2tone>()->Combo_Dec_Res_Time
+                                                               : Windows::Find<frm_option>()->settingList(0);
+        auto* combo = list->findChild<QComboBox*>();
+        // A list drops down as the button goes down on its arrow.
+        return {combo, QPoint(combo->width() - 4, combo->height() / 2)};
     }
     }
+    return {};
 }
 
 void TestBoxTextChecked::takeThrough(const Controls& c, Box box, Way way, Next next, const QString& text)

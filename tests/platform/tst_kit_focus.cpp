@@ -5,12 +5,17 @@
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
 #include "support/kit_driver.h"
+#include "support/message_recorder.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <map>
+#include <memory>
 
 class TestKitFocus : public QObject {
     Q_OBJECT
@@ -250,28 +255,43 @@ void TestKitFocus::lost_focus_handler_never_runs_inside_itself()
 
 namespace {
 // A control a mouse press gives the focus to.
-enum class Pressed { Button, Tab, Cell, List, ButtonActingAfterRefusal };
+enum class Pressed { Button, Tab, Cell, List, ButtonActingAfterRefusal, ButtonOpeningAWindow };
+
+const Message kRefusal{SameText(QStringLiteral("refused")), Titles::OperatePromptLower, MessageIcon::Exclamation};
 }  // namespace
 Q_DECLARE_METATYPE(Pressed)
+Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data()
 {
     QTest::addColumn<Pressed>("pressed");
-    QTest::newRow("a button: no click") << Pressed::Button;
-    QTest::newRow("a tab: no page") << Pressed::Tab;
-    QTest::newRow("a grid's cell: it stays current, no click") << Pressed::Cell;
-    QTest::newRow("a list: it does not drop down") << Pressed::List;
-    QTest::newRow("a button that acts after a refusal (Close): it clicks all the same")
-        << Pressed::ButtonActingAfterRefusal;
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    const std::pair<const char*, Pressed> rows[] = {
+        {"a button: no click", Pressed::Button},
+        {"a tab: no page", Pressed::Tab},
+        {"a grid's cell: it stays current, no click", Pressed::Cell},
+        {"a list: it does not drop down", Pressed::List},
+        {"a button that acts after a refusal (Close): it clicks once", Pressed::ButtonActingAfterRefusal},
+        {"a button that acts after a refusal and opens a window (Open): the box refuses once",
+         Pressed::ButtonOpeningAWindow}};
+    for (const auto& [name, pressed] : rows) {
+        QTest::addRow("%s, released under the box", name) << pressed << KitDriver::ReleaseAt::UnderTheBox;
+        QTest::addRow("%s, released after the box", name) << pressed << KitDriver::ReleaseAt::AfterTheBox;
+    }
 }
 
 void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more()
 {
-    // The box the focus leaves refuses what it holds and takes the focus
-    // back: the press that took it is answered by the refusal, and does
-    // nothing more, unless its control acts after a refusal. Once the box
-    // lets the focus go, the same press acts.
+    // The box the focus leaves refuses what it holds, takes the focus back
+    // and says why in a modal box; the press came through the window, and
+    // its release comes while the box is up (the window drops it) or after
+    // it. The press is answered by the refusal and does nothing more,
+    // unless its control acts after a refusal: then it does what its click
+    // does, once. No button is left drawn down. Once the box lets the focus
+    // go, the same press acts.
     QFETCH(Pressed, pressed);
+    QFETCH(KitDriver::ReleaseAt, release);
+    MessageRecorder recorder;
     auto* button = new KitButton;
     auto* strip = new KitTabStrip;
     strip->addTab(QStringLiteral("1"));
@@ -281,63 +301,87 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     grid_->setRows(3);
     grid_->setCols(2);
     QStringList acted;
-    button->onClick = [&] { acted << QStringLiteral("click"); };
+    std::unique_ptr<QWidget> opened;
+    button->onClick = [&] {
+        acted << QStringLiteral("click");
+        if (pressed != Pressed::ButtonOpeningAWindow || opened != nullptr)
+            return;
+        // A window of the application, with a box that takes the focus as
+        // the window system activates it.
+        opened = std::make_unique<QWidget>();
+        (new QVBoxLayout(opened.get()))->addWidget(new KitText);
+        opened->show();
+        QMetaObject::invokeMethod(
+            qApp, [&opened] { QApplication::setActiveWindow(opened.get()); }, Qt::QueuedConnection);
+    };
     strip->onClick = [&] { acted << QStringLiteral("tab %1").arg(strip->selectedIndex()); };
     grid_->onClick = [&] { acted << QStringLiteral("cell %1").arg(grid_->row()); };
     bool refusing = true;
-    int refusals = 0;
+    int leaves = 0;
     first_->onLostFocus = [&] {
+        ++leaves;
         if (!refusing)
             return;
-        ++refusals;
         first_->returnFocusAfterRefusal();
+        ShowMessage(kRefusal);
     };
+    if (pressed == Pressed::ButtonActingAfterRefusal || pressed == Pressed::ButtonOpeningAWindow)
+        button->setActsAfterRefusal();
+    QApplication::processEvents();  // the window's new controls laid out
+
     auto* combo = list_->findChild<QComboBox*>();
+    auto* bar = strip->findChild<QTabBar*>();
+    auto* table = grid_->findChild<QTableWidget*>();
+    const std::map<Pressed, std::pair<QWidget*, QPoint>> where{
+        {Pressed::Button, {KitDriver::InputOf(button), KitDriver::InputOf(button)->rect().center()}},
+        {Pressed::Tab, {bar, bar->tabRect(1).center()}},
+        {Pressed::Cell, {table->viewport(), table->visualRect(table->model()->index(1, 1)).center()}},
+        // A list drops down as the button goes down on its arrow.
+        {Pressed::List, {combo, QPoint(combo->width() - 4, combo->height() / 2)}}};
+    const auto [widget, at] = where.at(
+        pressed == Pressed::ButtonActingAfterRefusal || pressed == Pressed::ButtonOpeningAWindow ? Pressed::Button
+                                                                                                 : pressed);
     const auto press = [&] {
-        switch (pressed) {
-        case Pressed::Button:
-        case Pressed::ButtonActingAfterRefusal:
-            KitDriver::ClickButton(button);
-            break;
-        case Pressed::Tab:
-            KitDriver::ClickTab(strip, 2);
-            break;
-        case Pressed::Cell:
-            KitDriver::ClickCell(grid_, 2, 1);
-            break;
-        case Pressed::List: {
-            // A list drops down as the button goes down on its arrow.
-            const QPoint arrow(combo->width() - 4, combo->height() / 2);
-            QTest::mousePress(combo, Qt::LeftButton, {}, arrow);
-            if (combo->view()->isVisible()) {
-                acted << QStringLiteral("dropped");
-                combo->hidePopup();
-            }
-            QTest::mouseRelease(combo, Qt::LeftButton, {}, arrow);
-            break;
-        }
+        KitDriver::ClickThroughWindow(widget, at, recorder, release);
+        if (combo->view()->isVisible()) {
+            acted << QStringLiteral("dropped");
+            combo->hidePopup();
         }
     };
     const QMap<Pressed, QString> acts{{Pressed::Button, QStringLiteral("click")},
                                       {Pressed::Tab, QStringLiteral("tab 2")},
                                       {Pressed::Cell, QStringLiteral("cell 2")},
                                       {Pressed::List, QStringLiteral("dropped")},
-                                      {Pressed::ButtonActingAfterRefusal, QStringLiteral("click")}};
-    const bool actsAfterRefusal = pressed == Pressed::ButtonActingAfterRefusal;
-    if (actsAfterRefusal)
-        button->setActsAfterRefusal();
+                                      {Pressed::ButtonActingAfterRefusal, QStringLiteral("click")},
+                                      {Pressed::ButtonOpeningAWindow, QStringLiteral("click")}};
+    const bool actsAfterRefusal = button->actsAfterRefusal();
 
     press();
-    QCOMPARE(refusals, 1);
-    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+    QCOMPARE(leaves, 1);
+    QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
     QCOMPARE(acted, actsAfterRefusal ? QStringList{acts.value(pressed)} : QStringList{});
-    acted.clear();
+    QVERIFY(!KitDriver::InputOf(button)->property("down").toBool());
     QCOMPARE(strip->selectedIndex(), 1);
     QCOMPARE(grid_->row(), 1);
+    if (pressed == Pressed::ButtonOpeningAWindow) {
+        // The window took the focus from the box, which had its say.
+        QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+        // Back in the box, its next loss is a leave of its own again.
+        KitDriver::Activate(window_);
+        QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+        refusing = false;
+        KitDriver::PressThroughWindow(KitDriver::InputOf(second_));
+        KitDriver::ReleaseThroughWindow(KitDriver::InputOf(second_));
+        QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(second_));
+        QCOMPARE(leaves, 2);
+        return;
+    }
+    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+    acted.clear();
 
     refusing = false;
     press();
-    QCOMPARE(refusals, 1);
+    QCOMPARE(recorder.count(), 0);
     QCOMPARE(acted, QStringList{acts.value(pressed)});
 }
 

@@ -4,6 +4,7 @@
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
+#include "support/message_recorder.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -17,10 +18,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -70,10 +73,11 @@ QPoint ClickablePoint(KitGrid* grid, int row, int col)
 {
     const std::optional<QPoint> at = ReachablePoint(grid, row, col);
     if (!at) {
-        QTest::qFail(qPrintable(QStringLiteral("cell (%1, %2) lies under an editor or another window: no click reaches it")
-                                    .arg(row)
-                                    .arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("cell (%1, %2) lies under an editor or another window: no click reaches it")
+                           .arg(row)
+                           .arg(col)),
+            __FILE__, __LINE__);
         return CellCentre(grid, row, col);
     }
     return *at;
@@ -139,6 +143,55 @@ void ReleaseCell(KitGrid* grid, int row, int col)
     // The release lands where the press did, whatever the press opened there.
     const QPoint centre = CellCentre(grid, row, col);
     QTest::mouseRelease(TableOf(grid)->viewport(), Qt::LeftButton, {}, centre);
+}
+
+namespace {
+
+// The window system's window of the widget and the point in it.
+std::pair<QWindow*, QPoint> WindowPoint(QWidget* widget, std::optional<QPoint> at)
+{
+    QWidget* top = widget->window();
+    return {top->windowHandle(), widget->mapTo(top, at.value_or(widget->rect().center()))};
+}
+
+}  // namespace
+
+void PressThroughWindow(QWidget* widget, std::optional<QPoint> at)
+{
+    const auto [window, point] = WindowPoint(widget, at);
+    QVERIFY(window != nullptr);
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+}
+
+void ReleaseThroughWindow(QWidget* widget, std::optional<QPoint> at)
+{
+    const auto [window, point] = WindowPoint(widget, at);
+    QVERIFY(window != nullptr);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+}
+
+void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release)
+{
+    const auto [handle, point] = WindowPoint(widget, at);
+    QVERIFY(handle != nullptr);
+    // The press may close the window.
+    const QPointer<QWindow> window(handle);
+    bool released = false;
+    recorder.showModal(true);
+    recorder.onShow = [&, point = point](const ShownMessage&) {
+        if (release == ReleaseAt::UnderTheBox && !released) {
+            QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+            released = true;
+        }
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+    recorder.onShow = nullptr;
+    recorder.showModal(false);
+    // What the window system sent meanwhile (the activation coming back
+    // once a box is gone) arrives before the user lets go.
+    QCoreApplication::processEvents();
+    if (!released && !window.isNull())
+        QTest::mouseRelease(window, Qt::LeftButton, {}, point);
 }
 
 void ClickHeader(KitGrid* grid, int col)

@@ -3,11 +3,14 @@
 // presses on the Qt widgets under them, so that tests go through the same
 // event paths as the user.
 
+#include <QPoint>
 #include <QString>
 #include <Qt>
 #include <functional>
+#include <optional>
 
 class KitButton;
+class MessageRecorder;
 class KitCheck;
 class KitGrid;
 class KitList;
@@ -40,6 +43,24 @@ void DoubleClickCell(KitGrid* grid, int row, int col);
 // The two halves of a click on a cell, for what happens between them.
 void PressCell(KitGrid* grid, int row, int col);
 void ReleaseCell(KitGrid* grid, int row, int col);
+
+// A press or a release of the left button at a point of a widget (its
+// centre when none is given), sent to the window the widget lies in as the
+// window system sends it: Qt gives the focus as the press arrives, hands both
+// to the widget under the point, and drops them while a modal box blocks the
+// window.
+void PressThroughWindow(QWidget* widget, std::optional<QPoint> at = std::nullopt);
+void ReleaseThroughWindow(QWidget* widget, std::optional<QPoint> at = std::nullopt);
+
+// When the release of a click comes, should its press bring up a message box.
+enum class ReleaseAt {
+    UnderTheBox,  // while the box is up: the window drops it
+    AfterTheBox,  // once the box was answered
+};
+// A click through the window (above). The recorder shows its messages in
+// the real modal box for the click; a release due under a box that never
+// came is sent after the press.
+void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release);
 
 // Clicks the header cell of a column.
 void ClickHeader(KitGrid* grid, int col);

@@ -1,6 +1,14 @@
 #include "support/message_recorder.h"
 
+#include "platform/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDebug>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
 
 MessageRecorder::MessageRecorder()
 {
@@ -16,8 +24,40 @@ void MessageRecorder::show(const Message& message)
 {
     ShownMessage shown{message, message.text.text(), message.title.text()};
     shown_.append(shown);
+    if (modal_) {
+        showInModalBox(shown);
+        return;
+    }
     if (onShow)
         onShow(shown);
+}
+
+void MessageRecorder::showInModalBox(const ShownMessage& shown)
+{
+    // Looks for the box at every turn of its own loop until it is up.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [this, &answer, shown] {
+        const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box.isNull() || box->text() != shown.text || !box->isVisible())
+            return;
+        answer.stop();
+        if (onShow)
+            onShow(shown);
+        if (!box.isNull())
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    answer.start(0);
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    MessageBoxSink().show(shown.message);
+    // The window system gives the activation back to the window the box
+    // came over once it is gone, as the next event.
+    QMetaObject::invokeMethod(
+        qApp,
+        [active] {
+            if (!active.isNull() && QApplication::activeModalWidget() == nullptr)
+                QApplication::setActiveWindow(active);
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList MessageRecorder::takeTexts()

@@ -2,6 +2,13 @@
 // Records every message box instead of showing it. A test takes the messages
 // it expects; verifyAllTaken() (called from the test's cleanup) fails the test
 // for any box it did not expect, so no test ever waits on a dialog.
+//
+// A test of what the user meets while a box is up (Qt runs events under it,
+// and a click's release may arrive then) has the recorder show each message
+// as the application does, in its real modal box (showModal): the box is
+// answered with its OK button from inside its own event loop, once onShow has
+// run there; once it is gone, the window it came over is made active again
+// at the next turn of the event loop, as the window system does.
 
 #include "core/prompt.h"
 
@@ -34,10 +41,18 @@ public:
     // True when no message waits to be taken; otherwise lists them with qWarning.
     bool verifyAllTaken();
 
-    // Runs while a box is "open" (inside show), as the event loop would.
+    // Runs while a box is "open" (inside show), as the event loop would; in
+    // the real box's own loop when the box is shown.
     std::function<void(const ShownMessage&)> onShow;
 
+    // Whether each message is also shown in the application's modal box.
+    void showModal(bool modal) { modal_ = modal; }
+
 private:
+    // Shows the real box, runs onShow under it and answers it.
+    void showInModalBox(const ShownMessage& shown);
+
     QList<ShownMessage> shown_;
     MessageSink* previous_ = nullptr;
+    bool modal_ = false;
 };
