@@ -1,15 +1,12 @@
 #include "core/dat_file.h"
 
+#include "core/file_save.h"
 #include "core/numbers.h"
 #include "core/shown_rows.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtGlobal>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -42,50 +39,6 @@ DatResult SaveFailed(const QString& path, const QString& why, const BiText& text
 {
     qWarning("Cannot save the image file %s: %s", qUtf8Printable(path), qUtf8Printable(why));
     return DatResult{FailureMessage(text)};
-}
-
-// Writes the bytes over the start of the open file, gives the file their
-// length and waits until they are on the disk. Returns why that failed, or
-// nothing.
-QString WriteOver(QFile& file, const QByteArray& bytes)
-{
-    if (!file.seek(0))
-        return file.errorString();
-    const qint64 written = file.write(bytes);
-    if (written < 0)
-        return file.errorString();
-    if (written != bytes.size())
-        return QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(qt_error_string(errno));
-    if (!file.resize(bytes.size()))
-        return file.errorString();
-    if (::fsync(file.handle()) != 0)
-        return qt_error_string(errno);
-    return {};
-}
-
-// The save where no temporary file can replace the file: the text is written
-// over the file itself, which is cut to the new length only once all of it
-// is written; a failure writes the old bytes back.
-DatResult SaveInPlace(const QString& path, const QByteArray& text, const QString& whyNotReplaced)
-{
-    const QString notReplaced = QStringLiteral("no temporary file replaces it (%1); ").arg(whyNotReplaced);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return SaveFailed(path, notReplaced + QStringLiteral("nor may it be written: ") + file.errorString());
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError || old.size() != file.size())
-        return SaveFailed(path, notReplaced + QStringLiteral("its old bytes unreadable: ") + file.errorString());
-    const QString why = WriteOver(file, text);
-    if (why.isEmpty())
-        return {};
-    const QString whyNotRestored = WriteOver(file, old);
-    if (whyNotRestored.isEmpty())
-        return SaveFailed(path, notReplaced + QStringLiteral("writing it in place failed: ") + why);
-    return SaveFailed(path,
-                      notReplaced
-                          + QStringLiteral("writing it in place failed: %1; writing its old bytes back failed: %2")
-                                .arg(why, whyNotRestored),
-                      DatTexts::SaveFailedOldFileDamaged);
 }
 
 // Every row of the image is replaced by the file's: the windows paint them.
@@ -238,28 +191,14 @@ DatResult SaveDatFile(const QString& path, const MemoryImage& image)
 {
     if (path.isEmpty())
         return SaveFailed(path, QStringLiteral("no file name"));
-    const QByteArray text = DatFileText(image);
-    QSaveFile file(path);
-    // A folder that refuses new files can still hold a file the user may
-    // write.
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (QFileInfo(path).isFile())
-            return SaveInPlace(path, text, file.errorString());
-        return SaveFailed(path, file.errorString());
+    const FileSave save = SaveKeepingOld(path, DatFileText(image));
+    switch (save.outcome) {
+    case SaveOutcome::Saved:
+        return {};
+    case SaveOutcome::Refused:
+        return SaveFailed(path, save.why);
+    case SaveOutcome::OldFileMayBeDamaged:
+        return SaveFailed(path, save.why, DatTexts::SaveFailedOldFileDamaged);
     }
-    if (file.write(text) != text.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return SaveFailed(path, why);
-    }
-    // In a shared folder with the sticky bit only the file's owner and the
-    // folder's may replace a file that others may still be let write. A
-    // temporary file that could not be written (a full disk) is no reason to
-    // write the file itself.
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::RenameError && QFileInfo(path).isFile())
-            return SaveInPlace(path, text, file.errorString());
-        return SaveFailed(path, file.errorString());
-    }
-    return {};
+    return SaveFailed(path, save.why);
 }

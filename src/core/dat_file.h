@@ -86,15 +86,11 @@ DatResult ReadDatText(QByteArrayView text, MemoryImage& image = Edata);
 // refused like a malformed one. Diagnostics go to the log.
 DatResult LoadDatFile(const QString& path, MemoryImage& image = Edata);
 
-// Writes the image to the file through a temporary file beside it that
-// replaces the old one only once it is complete, so a failed save leaves the
-// old file as it was. Where the folder refuses the temporary file, or its
-// replacing the file (a shared folder with the sticky bit, the file another
-// user's), but the file itself may be written, the file is written in place:
-// its old bytes are read first, the new text is written over them, and only
-// then is the file cut to the new length and put on the disk; a failure at
-// any step writes the old bytes back and gives the file its old length, so
-// the old file is kept wherever its own blocks can be written again. A failure
-// returns the save-failure message; where even the old bytes could not be
-// written back, the message that the old file may be damaged.
+// Writes the image to the file the path names, keeping the old file should
+// the save fail (core/file_save.h: links followed as the system follows
+// them, a temporary file put on the disk before it replaces the file, or
+// the file written in place where no temporary file may replace it). A
+// failure returns the save-failure message; where a file written in place
+// could not even be given its old bytes back, the message that the old file
+// may be damaged.
 DatResult SaveDatFile(const QString& path, const MemoryImage& image = Edata);

@@ -1,4 +1,5 @@
 #include "core/dat_file.h"
+#include "core/file_save.h"
 
 #include "support/image_bytes.h"
 
@@ -9,14 +10,69 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+// A disk that reports a failed write only when a file is put on it: while a
+// folder is named here, every flush of a file in it to the disk fails. This
+// program's fsync and fdatasync stand in for the C library's, for Qt's own
+// calls too (the program exports them).
+namespace {
+
+QByteArray flushFailsIn;
+
+bool FlushFails(int fd)
+{
+    if (flushFailsIn.isEmpty())
+        return false;
+    char target[PATH_MAX];
+    const ssize_t length =
+        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
+    return length > 0 && QByteArrayView(target, length).startsWith(flushFailsIn + '/');
+}
+
+using Flush = int (*)(int);
+
+Flush LibraryFlush(const char* name)
+{
+    Flush flush = nullptr;
+    void* symbol = ::dlsym(RTLD_NEXT, name);
+    std::memcpy(&flush, &symbol, sizeof flush);
+    return flush;
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (FlushFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    static const Flush flush = LibraryFlush("fsync");
+    return flush(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    if (FlushFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    static const Flush flush = LibraryFlush("fdatasync");
+    return flush(fd);
+}
 
 namespace {
 
@@ -255,6 +311,12 @@ private slots:
     void saveThatFailsHalfWayKeepsTheOldFile();
     void saveWithoutRootsBypass_data();
     void saveWithoutRootsBypass();
+    void saveThroughALinkWritesWhereTheSystemResolvesIt_data();
+    void saveThroughALinkWritesWhereTheSystemResolvesIt();
+    void saveWhoseFlushTheDiskRefusesKeepsTheOldFile();
+    void saveOverWhatIsNoRegularFileIsRefusedAtOnce_data();
+    void saveOverWhatIsNoRegularFileIsRefusedAtOnce();
+    void nameWithNoRoomForATemporaryNameIsWrittenInPlace();
 
 private:
     // A fresh directory for every test function.
@@ -542,6 +604,124 @@ void TestDatFile::saveWithoutRootsBypass()
     // Nothing is left beside the file.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              saved || oldSize != 0 ? QStringList{QStringLiteral("radio.dat")} : QStringList{});
+}
+
+void TestDatFile::saveThroughALinkWritesWhereTheSystemResolvesIt_data()
+{
+    // In the test's folder: real/sub, reached as alias too (a folder link);
+    // real/x.dat and x.dat beside alias are files of their own.
+    QTest::addColumn<QString>("name");     // the name saved, through alias
+    QTest::addColumn<QString>("link");     // its link in real/sub, to this target
+    QTest::addColumn<QString>("written");  // the file that gets the text; empty: refused
+    QTest::newRow("a relative link up from a folder reached through a folder link: real/x.dat, not x.dat beside "
+                  "alias, written before")
+        << "alias/up.dat"
+        << "../x.dat"
+        << "real/x.dat";
+    QTest::newRow("a link to nothing yet: its target made in real, not beside alias") << "alias/new.dat"
+                                                                                      << "../made.dat"
+                                                                                      << "real/made.dat";
+    QTest::newRow("a chain of links") << "alias/chain.dat"
+                                      << "up.dat"
+                                      << "real/x.dat";
+    QTest::newRow("a link to itself: refused") << "alias/loop.dat"
+                                               << "loop.dat"
+                                               << "";
+}
+
+void TestDatFile::saveThroughALinkWritesWhereTheSystemResolvesIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, link);
+    QFETCH(QString, written);
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), path(QStringLiteral("alias"))));
+    QVERIFY(QFile::link(QStringLiteral("../x.dat"), path(QStringLiteral("real/sub/up.dat"))));
+    const QString linkName = name.section(QLatin1Char('/'), -1);
+    if (linkName != QStringLiteral("up.dat"))
+        QVERIFY(QFile::link(link, path(QStringLiteral("real/sub/") + linkName)));
+    QVERIFY(WriteAll(path(QStringLiteral("real/x.dat")), "real x"));
+    QVERIFY(WriteAll(path(QStringLiteral("x.dat")), "x beside alias"));
+
+    if (written.isEmpty())
+        IgnoreSaveWarning();
+    const DatResult result = SaveDatFile(path(name), GoldenImage());
+    QCOMPARE(result.ok(), !written.isEmpty());
+    const QMap<QString, QByteArray> files{{QStringLiteral("real/x.dat"), "real x"},
+                                          {QStringLiteral("x.dat"), "x beside alias"}};
+    for (auto [file, old] : files.asKeyValueRange())
+        QCOMPARE(ReadAll(path(file)), file == written ? GoldenText() : old);
+    if (!files.contains(written) && !written.isEmpty())
+        QCOMPARE(ReadAll(path(written)), GoldenText());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("made.dat"))));
+    // The link stays a link, and nothing is left beside any of them.
+    QVERIFY(QFileInfo(path(name)).isSymLink());
+    QCOMPARE(filesLeft(), QStringList{QStringLiteral("x.dat")});
+    QStringList inReal = QDir(path(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden);
+    inReal.removeAll(QStringLiteral("made.dat"));
+    QCOMPARE(inReal, QStringList{QStringLiteral("x.dat")});
+}
+
+void TestDatFile::saveWhoseFlushTheDiskRefusesKeepsTheOldFile()
+{
+    const QString file = path(QStringLiteral("kept.dat"));
+    const QByteArray old = DatFileText(EveryValueImage(1));
+    QVERIFY(WriteAll(file, old));
+    flushFailsIn = QFile::encodeName(QFileInfo(dir_->path()).canonicalFilePath());
+    IgnoreSaveWarning();
+    const DatResult result = SaveDatFile(file, GoldenImage());
+    flushFailsIn.clear();
+    ExpectSaveFailure(result);
+    QCOMPARE(ReadAll(file), old);
+    QCOMPARE(filesLeft(), QStringList{QStringLiteral("kept.dat")});
+}
+
+void TestDatFile::saveOverWhatIsNoRegularFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe: never read, never replaced") << "pipe";
+    QTest::newRow("a link to a device: never replaced, written before") << "device";
+}
+
+void TestDatFile::saveOverWhatIsNoRegularFileIsRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    const QString file = path(QStringLiteral("radio.dat"));
+    const QString node = path(QStringLiteral("node"));
+    if (kind == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(qPrintable(node), 0666), 0);
+    } else if (::mknod(qPrintable(node), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        QSKIP("making a device (the system's null device) needs the tests to run as root");
+    }
+    struct stat before {};
+    QCOMPARE(::stat(qPrintable(node), &before), 0);
+    QVERIFY(QFile::link(QStringLiteral("node"), file));
+
+    IgnoreSaveWarning();
+    ExpectSaveFailure(SaveDatFile(file, GoldenImage()));
+    // Written in place, as where no temporary file may replace it: a pipe
+    // put there after it was looked at is refused as it is opened, not read.
+    QCOMPARE(WriteInPlaceKeepingOld(node, GoldenText()).outcome, SaveOutcome::Refused);
+
+    struct stat after {};
+    QCOMPARE(::stat(qPrintable(node), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(QFileInfo(file).isSymLink());
+}
+
+void TestDatFile::nameWithNoRoomForATemporaryNameIsWrittenInPlace()
+{
+    // A name of 253 bytes, at most 255 in a folder: no temporary name of
+    // the file's with a suffix fits beside it.
+    const QString file = path(QString(249, QLatin1Char('n')) + QStringLiteral(".dat"));
+    const QByteArray old = DatFileText(EveryValueImage(1)) + QByteArray(100, ' ');
+    QVERIFY(WriteAll(file, old));
+    const ino_t before = Inode(file);
+    QVERIFY(SaveDatFile(file, GoldenImage()).ok());
+    QCOMPARE(ReadAll(file), GoldenText());
+    QCOMPARE(Inode(file), before);
+    QCOMPARE(filesLeft().size(), 1);
 }
 
 // The test program, or the save helper of saveWithoutRootsBypass.

@@ -1,0 +1,42 @@
+#pragma once
+// Saving a whole file so that a failed save leaves the old one as it was.
+//
+// The save writes the file the path names as the system resolves it: a link
+// (a chain of links, or one whose target does not exist yet, which the save
+// then makes) leads to its target as the system follows it, from the folder
+// the link really lies in, even where that folder was reached through a
+// folder link. Anything there that is not a regular file (a folder, a named
+// pipe, a device) is refused.
+//
+// The text goes into a temporary file beside the file, is put on the disk
+// (a flush the disk refuses is a failure) and only then replaces the file.
+// Where the folder refuses the temporary file, its name, or its replacing
+// the file (a shared folder with the sticky bit, the file another user's;
+// a name too long for a temporary name beside it), but the file itself may
+// be written, the file is written in place (WriteInPlaceKeepingOld).
+
+#include <QByteArray>
+#include <QString>
+
+enum class SaveOutcome {
+    Saved,
+    Refused,              // the old file, if any, is as it was
+    OldFileMayBeDamaged,  // written in place, and not even its old bytes could be written back
+};
+
+struct FileSave {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    QString why;  // what went wrong, for the log
+    bool ok() const { return outcome == SaveOutcome::Saved; }
+};
+
+FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes);
+
+// Writes the bytes over the regular file the path names (it is not made):
+// its old bytes are read first, the new ones written over them, and only
+// then is the file cut to the new length and put on the disk; a failure at
+// any step writes the old bytes back and gives the file its old length, so
+// the old file is kept wherever its own blocks can be written again. What
+// the path names is checked as it is opened: anything but a regular file is
+// refused at once (a named pipe would never give its "old bytes").
+FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes);
