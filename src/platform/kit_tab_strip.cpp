@@ -1,15 +1,46 @@
 #include "platform/kit_tab_strip.h"
 
+#include "core/prompt.h"
 #include "platform/geometry.h"
 
 #include <QFrame>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// The Qt bar under the strip. A click's handler runs as the button goes
+// down on a tab; a message box it shows is modal, and the window system may
+// hand the release of this press to the box, or drop it: the tab would stay
+// drawn down. The press then ends as it is handled, off every tab; a release
+// that still arrives finds nothing pressed.
+class Bar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const int boxes = ShownMessageCount();
+        const QPointer<Bar> alive(this);
+        QTabBar::mousePressEvent(event);
+        if (alive.isNull() || ShownMessageCount() == boxes)
+            return;
+        const QPointF offEveryTab(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, offEveryTab, mapToGlobal(offEveryTab), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QTabBar::mouseReleaseEvent(&release);
+    }
+};
+
+}  // namespace
 
 KitTabStrip::KitTabStrip(QWidget* parent)
     : QWidget(parent),
       KitControl(this),
-      bar_(new QTabBar(this)),
+      bar_(new Bar(this)),
       client_(new QFrame(this))
 {
     auto* layout = new QVBoxLayout(this);

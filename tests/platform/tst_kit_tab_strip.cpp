@@ -2,7 +2,10 @@
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
 #include "support/kit_driver.h"
+#include "support/message_recorder.h"
 
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -20,6 +23,8 @@ private slots:
     void arrow_key_choice_is_a_click();
     void tabs_by_key();
     void client_area_lies_under_the_tabs();
+    void switch_refused_with_a_message_leaves_no_tab_drawn_down_data();
+    void switch_refused_with_a_message_leaves_no_tab_drawn_down();
 
 private:
     QStringList events_;
@@ -27,6 +32,26 @@ private:
     KitText* box_ = nullptr;
     KitTabStrip* strip_ = nullptr;
 };
+
+namespace {
+
+// The style of the bar, which notes whether it drew a tab pressed.
+class PressedTabs final : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_TabBarTab && (option->state & State_Sunken) != 0)
+            drawnDown = true;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable bool drawnDown = false;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 void TestKitTabStrip::init()
 {
@@ -138,4 +163,37 @@ void TestKitTabStrip::client_area_lies_under_the_tabs()
 }
 
 QTEST_MAIN(TestKitTabStrip)
+void TestKitTabStrip::switch_refused_with_a_message_leaves_no_tab_drawn_down_data()
+{
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    QTest::newRow("released under the box, drawn down before") << KitDriver::ReleaseAt::UnderTheBox;
+    QTest::newRow("released after the box") << KitDriver::ReleaseAt::AfterTheBox;
+}
+
+void TestKitTabStrip::switch_refused_with_a_message_leaves_no_tab_drawn_down()
+{
+    // The strip has the focus, so the press moves none: the click's handler
+    // runs as the button goes down and refuses the switch in a modal box.
+    QFETCH(KitDriver::ReleaseAt, release);
+    MessageRecorder recorder;
+    auto* bar = strip_->findChild<QTabBar*>();
+    PressedTabs style;
+    bar->setStyle(&style);
+    bar->setFocus();
+    events_.clear();
+    strip_->onClick = [this] {
+        events_ << QStringLiteral("click %1").arg(strip_->selectedIndex());
+        strip_->keepPage();
+        ShowMessage({SameText(QStringLiteral("refused")), Titles::OperatePromptLower, MessageIcon::Exclamation});
+    };
+    KitDriver::ClickThroughWindow(bar, bar->tabRect(1).center(), recorder, release);
+    QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
+    QCOMPARE(events_, QStringList{"click 2"});
+    QCOMPARE(strip_->selectedIndex(), 1);
+    style.drawnDown = false;
+    bar->grab();
+    QVERIFY(!style.drawnDown);
+    bar->setStyle(nullptr);
+}
+
 #include "tst_kit_tab_strip.moc"

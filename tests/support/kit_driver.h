@@ -10,11 +10,11 @@
 #include <optional>
 
 class KitButton;
-class MessageRecorder;
 class KitCheck;
 class KitGrid;
 class KitList;
 class KitTabStrip;
+class MessageRecorder;
 class QWidget;
 
 namespace KitDriver {
