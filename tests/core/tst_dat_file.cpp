@@ -42,36 +42,29 @@ bool FlushFails(int fd)
     return length > 0 && QByteArrayView(target, length).startsWith(flushFailsIn + '/');
 }
 
-using Flush = int (*)(int);
-
-Flush LibraryFlush(const char* name)
+// The C library's flush of that name, unless the disk refuses it.
+int Flush(const char* name, int fd)
 {
-    Flush flush = nullptr;
-    void* symbol = ::dlsym(RTLD_NEXT, name);
+    if (FlushFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    int (*flush)(int) = nullptr;
+    void* const symbol = ::dlsym(RTLD_NEXT, name);
     std::memcpy(&flush, &symbol, sizeof flush);
-    return flush;
+    return flush(fd);
 }
 
 }  // namespace
 
 extern "C" int fsync(int fd)
 {
-    if (FlushFails(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    static const Flush flush = LibraryFlush("fsync");
-    return flush(fd);
+    return Flush("fsync", fd);
 }
 
 extern "C" int fdatasync(int fd)
 {
-    if (FlushFails(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    static const Flush flush = LibraryFlush("fdatasync");
-    return flush(fd);
+    return Flush("fdatasync", fd);
 }
 
 namespace {
