@@ -482,6 +482,8 @@ private:
     bool pressActed(const Controls& c, Press press, int writesBefore);
     // The widget a mouse press lands on for a control, and where in it.
     static std::pair<QWidget*, QPoint> WhereToPress(const Controls& c, Pressed pressed);
+    // A drop-down list beside the box, or nullptr (the alignment limits).
+    static KitList* DropDownOf(const Controls& c);
 };
 
 void TestBoxTextChecked::init()
@@ -1076,8 +1078,6 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
     QFETCH(KitDriver::ReleaseAt, release);
     const Case expected = CaseOf(box, Way::Keys);
     const Controls c = open(box);
-    auto* editor = dynamic_cast<EditorWindow*>(c.window);
-    QVERIFY(editor != nullptr);
     // Default shows in the other box: it is given a value of its own, stored
     // at its leave, which Default puts back (the box's own refusal may put
     // its default there).
@@ -1095,9 +1095,10 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
 
     const QPointer<Window> window(c.window);
     const auto [target, at] = WhereToPress(c, pressed);
-    const int listIndex =
-        pressed == Pressed::DropDown ? static_cast<KitList*>(KitFocus::ControlOf(target))->listIndex() : 0;
-    const int gridRow = c.window == Windows::Find<frm_2tone>() ? Windows::Find<frm_2tone>()->MSF_Decode->row() : 0;
+    KitList* const list = DropDownOf(c);
+    const int listIndex = list != nullptr ? list->listIndex() : 0;
+    const KitGrid* const grid = IsTone(box) ? Windows::Find<frm_2tone>()->MSF_Decode : nullptr;
+    const int gridRow = grid != nullptr ? grid->row() : 0;
     const int reads = radio_->heardCount(RadioSimulator::Heard::Read);
     const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
     KitDriver::ClickThroughWindow(target, at, *recorder_, release);
@@ -1126,19 +1127,27 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
     QCOMPARE(FieldBytes(other) == otherDefaults, pressed == Pressed::Default);
     if (ActsAfterRefusal(pressed))
         return;
-    // Turned away: the focus stays in the box, and the control it pressed
-    // shows what it showed.
+    // Turned away: the focus stays in the box, and every control shows what
+    // it showed.
     QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
-    if (c.tabs != nullptr)
-        QVERIFY(c.tabs->selectedIndex() != PageTabOf(c) || pressed != Pressed::PageTab);
     QVERIFY(c.box->isVisible());
-    if (pressed == Pressed::GridCell)
-        QCOMPARE(Windows::Find<frm_2tone>()->MSF_Decode->row(), gridRow);
-    if (pressed == Pressed::DropDown) {
-        auto* list = static_cast<KitList*>(KitFocus::ControlOf(target));
+    if (c.tabs != nullptr)
+        QVERIFY(c.tabs->selectedIndex() != PageTabOf(c));
+    if (grid != nullptr)
+        QCOMPARE(grid->row(), gridRow);
+    if (list != nullptr) {
         QVERIFY(!list->findChild<QComboBox*>()->view()->isVisible());
         QCOMPARE(list->listIndex(), listIndex);
     }
+}
+
+KitList* TestBoxTextChecked::DropDownOf(const Controls& c)
+{
+    if (c.window == Windows::Find<frm_2tone>())
+        return Windows::Find<frm_2tone>()->Combo_Dec_Res_Time;
+    if (c.window == Windows::Find<frm_option>())
+        return Windows::Find<frm_option>()->settingList(0);
+    return nullptr;
 }
 
 std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Pressed pressed)
@@ -1171,9 +1180,7 @@ std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, 
         return {table->viewport(), table->visualRect(cell).center()};
     }
     case Pressed::DropDown: {
-        KitList* list = c.window == Windows::Find<frm_2tone>() ? Windows::Find<frm_2tone>()->Combo_Dec_Res_Time
-                                                               : Windows::Find<frm_option>()->settingList(0);
-        auto* combo = list->findChild<QComboBox*>();
+        auto* combo = DropDownOf(c)->findChild<QComboBox*>();
         // A list drops down as the button goes down on its arrow.
         return {combo, QPoint(combo->width() - 4, combo->height() / 2)};
     }
