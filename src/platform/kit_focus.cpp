@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -124,7 +125,8 @@ public:
         if (turnedAway == nullptr || !watched->isWidgetType()
             || KitFocus::ControlOf(static_cast<QWidget*>(watched)) != turnedAway)
             return false;
-        if (turnedAway->actsAfterRefusal()) {
+        // Only the left button clicks.
+        if (turnedAway->actsAfterRefusal() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             tracker.answered = refusedBy;
             turnedAway->actAfterRefusal();
         }

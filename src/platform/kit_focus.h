@@ -23,8 +23,8 @@
 // before the lost-focus handler runs: its message box is modal, and Qt drops
 // the release that comes while it is up. A control that lets the user leave
 // or discard what the box holds (KitButton::setActsAfterRefusal) does what
-// its click does as the press reaches it, once the message has been
-// answered; what that does may take the focus from the refusing control
+// its click does as the press reaches it (a press of the left button, the
+// one that clicks), once the message has been answered; what that does may take the focus from the refusing control
 // again (a window it opens), which then runs nothing: the refusal was that
 // press's one answer. Any other press acts as usual.
 

@@ -255,7 +255,16 @@ void TestKitFocus::lost_focus_handler_never_runs_inside_itself()
 
 namespace {
 // A control a mouse press gives the focus to.
-enum class Pressed { Button, Tab, Cell, List, ButtonActingAfterRefusal, ButtonOpeningAWindow };
+enum class Pressed {
+    Button,
+    Tab,
+    Cell,
+    List,
+    ButtonActingAfterRefusal,
+    ButtonOpeningAWindow,
+    // The right button, which clicks no button.
+    ButtonActingAfterRefusalRightButton,
+};
 
 const Message kRefusal{SameText(QStringLiteral("refused")), Titles::OperatePromptLower, MessageIcon::Exclamation};
 }  // namespace
@@ -273,7 +282,9 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_
         {"a list: it does not drop down", Pressed::List},
         {"a button that acts after a refusal (Close): it clicks once", Pressed::ButtonActingAfterRefusal},
         {"a button that acts after a refusal and opens a window (Open): the box refuses once",
-         Pressed::ButtonOpeningAWindow}};
+         Pressed::ButtonOpeningAWindow},
+        {"the right button on a button that acts after a refusal: no click",
+         Pressed::ButtonActingAfterRefusalRightButton}};
     for (const auto& [name, pressed] : rows) {
         QTest::addRow("%s, released under the box", name) << pressed << KitDriver::ReleaseAt::UnderTheBox;
         QTest::addRow("%s, released after the box", name) << pressed << KitDriver::ReleaseAt::AfterTheBox;
@@ -325,7 +336,9 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
         first_->returnFocusAfterRefusal();
         ShowMessage(kRefusal);
     };
-    if (pressed == Pressed::ButtonActingAfterRefusal || pressed == Pressed::ButtonOpeningAWindow)
+    const bool onButton = pressed == Pressed::ButtonActingAfterRefusal || pressed == Pressed::ButtonOpeningAWindow
+                          || pressed == Pressed::ButtonActingAfterRefusalRightButton;
+    if (onButton)
         button->setActsAfterRefusal();
     QApplication::processEvents();  // the window's new controls laid out
 
@@ -338,28 +351,30 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
         {Pressed::Cell, {table->viewport(), table->visualRect(table->model()->index(1, 1)).center()}},
         // A list drops down as the button goes down on its arrow.
         {Pressed::List, {combo, QPoint(combo->width() - 4, combo->height() / 2)}}};
-    const auto [widget, at] = where.at(
-        pressed == Pressed::ButtonActingAfterRefusal || pressed == Pressed::ButtonOpeningAWindow ? Pressed::Button
-                                                                                                 : pressed);
+    const auto [widget, at] = where.at(onButton ? Pressed::Button : pressed);
+    const Qt::MouseButton mouseButton =
+        pressed == Pressed::ButtonActingAfterRefusalRightButton ? Qt::RightButton : Qt::LeftButton;
     const auto press = [&] {
-        KitDriver::ClickThroughWindow(widget, at, recorder, release);
+        KitDriver::ClickThroughWindow(widget, at, recorder, release, mouseButton);
         if (combo->view()->isVisible()) {
             acted << QStringLiteral("dropped");
             combo->hidePopup();
         }
     };
-    const QMap<Pressed, QString> acts{{Pressed::Button, QStringLiteral("click")},
-                                      {Pressed::Tab, QStringLiteral("tab 2")},
-                                      {Pressed::Cell, QStringLiteral("cell 2")},
-                                      {Pressed::List, QStringLiteral("dropped")},
-                                      {Pressed::ButtonActingAfterRefusal, QStringLiteral("click")},
-                                      {Pressed::ButtonOpeningAWindow, QStringLiteral("click")}};
+    // What the press does when nothing refuses.
+    const QMap<Pressed, QStringList> acts{{Pressed::Button, {QStringLiteral("click")}},
+                                          {Pressed::Tab, {QStringLiteral("tab 2")}},
+                                          {Pressed::Cell, {QStringLiteral("cell 2")}},
+                                          {Pressed::List, {QStringLiteral("dropped")}},
+                                          {Pressed::ButtonActingAfterRefusal, {QStringLiteral("click")}},
+                                          {Pressed::ButtonOpeningAWindow, {QStringLiteral("click")}},
+                                          {Pressed::ButtonActingAfterRefusalRightButton, {}}};
     const bool actsAfterRefusal = button->actsAfterRefusal();
 
     press();
     QCOMPARE(leaves, 1);
     QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
-    QCOMPARE(acted, actsAfterRefusal ? QStringList{acts.value(pressed)} : QStringList{});
+    QCOMPARE(acted, actsAfterRefusal ? acts.value(pressed) : QStringList{});
     QVERIFY(!KitDriver::InputOf(button)->property("down").toBool());
     QCOMPARE(strip->selectedIndex(), 1);
     QCOMPARE(grid_->row(), 1);
@@ -382,7 +397,7 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     refusing = false;
     press();
     QCOMPARE(recorder.count(), 0);
-    QCOMPARE(acted, QStringList{acts.value(pressed)});
+    QCOMPARE(acted, acts.value(pressed));
 }
 
 void TestKitFocus::tab_order_moves_a_control_whole_not_leaving_its_stop_behind()

@@ -170,7 +170,8 @@ void ReleaseThroughWindow(QWidget* widget, std::optional<QPoint> at)
     QTest::mouseRelease(window, Qt::LeftButton, {}, point);
 }
 
-void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release)
+void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release,
+                        Qt::MouseButton button)
 {
     const auto [handle, point] = WindowPoint(widget, at);
     QVERIFY(handle != nullptr);
@@ -180,18 +181,18 @@ void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, R
     recorder.showModal(true);
     recorder.onShow = [&, point = point](const ShownMessage&) {
         if (release == ReleaseAt::UnderTheBox && !released) {
-            QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+            QTest::mouseRelease(window, button, {}, point);
             released = true;
         }
     };
-    QTest::mousePress(window, Qt::LeftButton, {}, point);
+    QTest::mousePress(window, button, {}, point);
     recorder.onShow = nullptr;
     recorder.showModal(false);
     // What the window system sent meanwhile (the activation coming back
     // once a box is gone) arrives before the user lets go.
     QCoreApplication::processEvents();
     if (!released && !window.isNull())
-        QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(window, button, {}, point);
 }
 
 void ClickHeader(KitGrid* grid, int col)

@@ -57,10 +57,11 @@ enum class ReleaseAt {
     UnderTheBox,  // while the box is up: the window drops it
     AfterTheBox,  // once the box was answered
 };
-// A click through the window (above). The recorder shows its messages in
-// the real modal box for the click; a release due under a box that never
-// came is sent after the press.
-void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release);
+// A click through the window (above), of the left button unless another is
+// given. The recorder shows its messages in the real modal box for the
+// click; a release due under a box that never came is sent after the press.
+void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release,
+                        Qt::MouseButton button = Qt::LeftButton);
 
 // Clicks the header cell of a column.
 void ClickHeader(KitGrid* grid, int col);
