@@ -47,8 +47,9 @@ inline bool BoxShowsHeld(const QString& boxText, const QString& heldText)
 // drops it (drop()).
 //
 // A press whose own focus move ran a refused leave never gets as far as a
-// commit: the kit turns it away when the refusal sends the focus back
-// (platform/kit_focus.h), and the leave's message is its answer. Every other
+// commit: the kit turns it away, whether the refusal sent the focus back or
+// let it go on to another window (platform/kit_focus.h), and the leave's
+// message is its answer. Every other
 // press, with the focus or without it (a screen reader's), and every action
 // of another window checks what the boxes hold then, and goes on or says why.
 //

@@ -35,8 +35,9 @@
 // - A handler that refuses a control's value gives the focus back through
 //   returnFocusAfterRefusal(), never setFocus(): the user stays free to
 //   leave the window, switch its page or close it. When the focus comes
-//   back, the mouse press that moved it does nothing more (kit_focus.h),
-//   unless its control acts after a refusal (KitButton::setActsAfterRefusal).
+//   back, or the refusal said why as the focus went to another window, the
+//   mouse press that moved it does nothing more (kit_focus.h), unless its
+//   control acts after a refusal (KitButton::setActsAfterRefusal).
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).
@@ -70,15 +71,15 @@ public:
     // stops at this control; a click still gives it the focus. On by default.
     void setTabStop(bool stop);
 
-    // A mouse press whose focus move a refusal sent back does nothing more
+    // A mouse press whose focus move a refusal answered does nothing more
     // in the control it pressed (kit_focus.h), unless the control acts all
     // the same: one that lets the user leave or discard what the refusing
     // box holds (a window's Read, Close, Open, a Default that drops the
     // edits: KitButton::setActsAfterRefusal), so that the user is never
     // held in a window by a box. Its press then does what its click does,
-    // once the refusal's message has been answered: the click's release may
-    // never come (the message box was modal, and Qt drops what the window
-    // gets while it is up).
+    // once the refusal's message has been answered: the click's release
+    // completes nothing (the message box was modal, and the window forgot
+    // the press as the box blocked it).
     bool actsAfterRefusal() const { return static_cast<bool>(actAfterRefusal_); }
     void actAfterRefusal() const;
 

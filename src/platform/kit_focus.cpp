@@ -1,5 +1,6 @@
 #include "platform/kit_focus.h"
 
+#include "core/prompt.h"
 #include "platform/accessible_names.h"
 #include "platform/kit_control.h"
 #include "platform/window.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -26,20 +28,25 @@ struct Tracker {
     KitControl* arriving = nullptr;
     // The controls whose lost-focus handler runs.
     QSet<KitControl*> leaving;
-    // The control a mouse press gave the focus to, which the lost-focus
-    // handler of the control it left sent back (a refusal), and that
-    // control: the press does nothing more in the first, or what its click
-    // does when it acts after a refusal. Only until the press reaches its
-    // widget.
+    // The control a mouse press gave the focus to, whose focus move the
+    // lost-focus handler of the control it left answered with a message (a
+    // refusal that sent the focus back, or let it go on to another window),
+    // and that control: the press does nothing more in the first, or what
+    // its click does when it acts after a refusal. Only until the press
+    // reaches its widget.
     KitControl* pressTurnedAway = nullptr;
     KitControl* pressRefusedBy = nullptr;
-    // The control whose refusal answered a press that acted after it. What
-    // the press did may take the focus from it once more (Open's dialog, as
-    // the window system activates it): the control has had its say for that
-    // press, and hears no loss until the user acts anew: a key or a press
-    // (a move of the focus by the mouse, when a press reached a widget
-    // without passing its window first).
-    KitControl* answered = nullptr;
+    // The control whose refusal answered a press that acted after it, and
+    // its window. What the press did may take the focus from it to another
+    // window once (Open's dialog, as the window system activates it): the
+    // control has had its say for that press, and that one loss runs
+    // nothing, unless the user acted anew first: a key or a press (a move
+    // of the focus by the mouse, when a press reached a widget without
+    // passing its window first).
+    struct Answered {
+        KitControl* control = nullptr;
+        QPointer<QWidget> window;
+    } answered;
     // Why the focus last came in (the FocusIn event precedes Qt's signal of
     // the change).
     Qt::FocusReason focusReason = Qt::OtherFocusReason;
@@ -117,7 +124,7 @@ public:
             return false;
         }
         if (event->type() == QEvent::KeyPress || IsPress(*event))
-            tracker.answered = nullptr;
+            tracker.answered = {};
         if (!IsPress(*event))
             return false;
         KitControl* const turnedAway = std::exchange(tracker.pressTurnedAway, nullptr);
@@ -127,7 +134,10 @@ public:
             return false;
         // Only the left button clicks.
         if (turnedAway->actsAfterRefusal() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            tracker.answered = refusedBy;
+            // The refusing box has the focus back: what the click does next
+            // may take it away.
+            if (tracker.current == refusedBy)
+                tracker.answered = {refusedBy, OwnerWindow(static_cast<QWidget*>(watched))};
             turnedAway->actAfterRefusal();
         }
         return true;
@@ -155,15 +165,21 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // A press the window passed on straight to a widget moved the focus
     // before any filter saw it.
     if (tracker.focusReason == Qt::MouseFocusReason)
-        tracker.answered = nullptr;
+        tracker.answered = {};
+    // The one loss of a control a refusal answered that runs nothing (above).
+    const bool answeredAlready =
+        previous != nullptr && previous == tracker.answered.control && OwnerWindow(now) != tracker.answered.window;
+    if (previous != nullptr && previous == tracker.answered.control)
+        tracker.answered = {};
     // Whether a mouse press moves the focus, known before the lost-focus
     // handler runs: a message box it shows is modal, and the button may be
     // let go while it is up.
     const bool byPress = QGuiApplication::mouseButtons() != Qt::NoButton;
+    const int messages = ShownMessageCount();
     // A lost-focus handler that sends the focus on (back to its own box after
     // a message) takes it from a control that never heard it arrive: that
     // control hears nothing, so two boxes cannot hand a check to and fro.
-    if (previous != nullptr && previous != tracker.arriving && previous != tracker.answered
+    if (previous != nullptr && previous != tracker.arriving && !answeredAlready
         && !tracker.leaving.contains(previous)) {
         KitControl* const outer = tracker.arriving;
         tracker.arriving = next;
@@ -176,15 +192,15 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // hears of it only if it still holds the focus.
     if (next == nullptr)
         return;
-    if (tracker.current == next) {
-        RaiseEvent(next->onGotFocus);
-        return;
-    }
-    // It sent the focus back: a press that moved it is turned away, its
-    // answer the message that came with the refusal. Nothing else it does
-    // (a click on release, a page, a cell, a list) happens, but for a
-    // control that acts after a refusal.
-    if (byPress) {
+    const bool sentBack = tracker.current != next;
+    // It sent the focus back, or said why it let it go (a refusal, as the
+    // focus went to another window): a press that moved it is turned away,
+    // its answer the message that came with the refusal. Nothing else it
+    // does (a click on release, a page, a cell, a list) happens, but for a
+    // control that acts after a refusal. A press that got as far as its
+    // control would stay drawn down there: the modal box made the window
+    // forget it, and no release reaches it.
+    if (byPress && (sentBack || ShownMessageCount() != messages)) {
         tracker.pressTurnedAway = next;
         tracker.pressRefusedBy = previous;
         // Should the press never reach its widget, the mark goes with the
@@ -194,6 +210,8 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
             TheTracker().pressRefusedBy = nullptr;
         });
     }
+    if (!sentBack)
+        RaiseEvent(next->onGotFocus);
 }
 
 }  // namespace
@@ -295,8 +313,8 @@ KitControl::~KitControl()
         tracker.pressTurnedAway = nullptr;
     if (tracker.pressRefusedBy == this)
         tracker.pressRefusedBy = nullptr;
-    if (tracker.answered == this)
-        tracker.answered = nullptr;
+    if (tracker.answered.control == this)
+        tracker.answered = {};
     tracker.leaving.remove(this);
 }
 

@@ -17,16 +17,21 @@
 // A refusal gives the focus back only within the refusing control's own
 // window, and only to a control that is shown (KitControl::
 // returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
-// back is turned away: it does nothing more in the control it pressed (no
-// click, no tab, no cell, no drop-down, and no button left drawn down); the
-// refusal's message is its answer. Whether a press moved the focus is known
-// before the lost-focus handler runs: its message box is modal, and Qt drops
-// the release that comes while it is up. A control that lets the user leave
-// or discard what the box holds (KitButton::setActsAfterRefusal) does what
-// its click does as the press reaches it (a press of the left button, the
-// one that clicks), once the message has been answered; what that does may take the focus from the refusing control
-// again (a window it opens), which then runs nothing: the refusal was that
-// press's one answer. Any other press acts as usual.
+// back, or that the control it left answered with a message as the focus
+// went on to another window, is turned away: it does nothing more in the
+// control it pressed (no click, no tab, no cell, no drop-down, and no button
+// left drawn down); the message is its answer. Whether a press moved the
+// focus is known before the lost-focus handler runs: its message box is
+// modal, the window forgets the press as the box blocks it, and the press's
+// release, while the box is up or after it, completes nothing. A control
+// that lets the user leave or discard what the box holds
+// (KitButton::setActsAfterRefusal) does what its click does as the press
+// reaches it (a press of the left button, the one that clicks), once the
+// message has been answered. What that does may take the focus from the
+// refusing control to another window (a window it opens): that one loss
+// runs nothing, the refusal was that press's answer; a key or a press of
+// the user's before it, and any loss after it, is a leave as any other. Any
+// other press acts as usual.
 
 class KitControl;
 class QWidget;

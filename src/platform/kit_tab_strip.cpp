@@ -12,10 +12,10 @@
 namespace {
 
 // The Qt bar under the strip. A click's handler runs as the button goes
-// down on a tab; a message box it shows is modal, and the window system may
-// hand the release of this press to the box, or drop it: the tab would stay
-// drawn down. The press then ends as it is handled, off every tab; a release
-// that still arrives finds nothing pressed.
+// down on a tab; a message box it shows is modal, and the window forgets the
+// press as the box blocks it: the release of this press, while the box is up
+// or after it, never reaches the bar, and the tab would stay drawn down. The
+// press then ends as it is handled, off every tab.
 class Bar final : public QTabBar {
 public:
     using QTabBar::QTabBar;

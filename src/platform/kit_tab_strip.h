@@ -13,8 +13,8 @@
 //   selecting the selected tab runs nothing.
 // - onClick may refuse the switch with keepPage(): the tab selected before
 //   comes back, and nothing runs for it. When onClick showed a message box,
-//   the click's release may never come (the box was modal): the press ends
-//   as onClick returns, and no tab is left drawn down.
+//   the click's release never reaches the strip (the box was modal): the
+//   press ends as onClick returns, and no tab is left drawn down.
 // - Adding and clearing tabs run nothing; the first tab added is selected.
 
 #include "platform/kit_control.h"

@@ -450,6 +450,8 @@ private slots:
     void two_boxes_refused_alike_no_longer_say_it_twice();
     void press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more_data();
     void press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more();
+    void press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more_data();
+    void press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more();
 
 private:
     struct Controls {
@@ -1069,7 +1071,8 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
     // The user clicks a control while a box holds a text it refuses: the
     // press takes the focus from the box, whose leave refuses the text in
     // the application's own modal box and takes the focus back; the click's
-    // release comes while that box is up (the window drops it) or after it.
+    // release comes while that box is up (the window drops it) or after it
+    // (the window forgot the press).
     // Read, Open, Close and Default, which leave or discard what the box
     // holds, act once the message is answered; any other press does nothing
     // more. No button stays drawn down, and the press brings one message.
@@ -1139,6 +1142,47 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
         QVERIFY(!list->findChild<QComboBox*>()->view()->isVisible());
         QCOMPARE(list->listIndex(), listIndex);
     }
+}
+
+void TestBoxTextChecked::press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more_data()
+{
+    QTest::addColumn<Pressed>("pressed");
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    for (Pressed pressed : {Pressed::Write, Pressed::Close}) {
+        for (auto release : {KitDriver::ReleaseAt::UnderTheBox, KitDriver::ReleaseAt::AfterTheBox})
+            QTest::addRow("%s, %s", NameOf(pressed), NameOf(release)) << pressed << release;
+    }
+}
+
+void TestBoxTextChecked::press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more()
+{
+    // The ANI holds a text it refuses, and the user clicks a button of the
+    // two-tone window beside it: the ANI says why as it is left, and the
+    // focus stays where the user sent it. The press is answered as one in
+    // the box's own window: Close acts once the message is answered, Write
+    // does nothing more, and no button stays drawn down.
+    QFETCH(Pressed, pressed);
+    QFETCH(KitDriver::ReleaseAt, release);
+    const Controls tone = open(Box::ToneA);
+    const Controls c = open(Box::Ani);
+    main_->mdiArea()->tileSubWindows();
+    QApplication::processEvents();
+    const Case expected = CaseOf(Box::Ani, Way::Keys);
+    arrive(c, Way::Keys, expected.failing);
+    QCOMPARE(recorder_->count(), 0);
+
+    const QPointer<Window> toneWindow(tone.window);
+    const auto [target, at] = WhereToPress(tone, pressed);
+    const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
+    KitDriver::ClickThroughWindow(target, at, *recorder_, release);
+
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    for (const QPushButton* button : main_->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDown(), qPrintable(button->text() + QStringLiteral(" is left drawn down")));
+    QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
+    QCOMPARE(toneWindow.isNull() || !toneWindow->isLoaded(), pressed == Pressed::Close);
+    if (pressed == Pressed::Write)
+        QVERIFY(tone.window->isAncestorOf(QApplication::focusWidget()));
 }
 
 KitList* TestBoxTextChecked::DropDownOf(const Controls& c)

@@ -4,6 +4,7 @@
 #include "platform/kit_list.h"
 #include "platform/kit_tab_strip.h"
 #include "platform/kit_text.h"
+#include "platform/window.h"
 #include "support/kit_driver.h"
 #include "support/message_recorder.h"
 
@@ -37,6 +38,8 @@ private slots:
     void lost_focus_handler_never_runs_inside_itself();
     void press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data();
     void press_whose_focus_move_a_refusal_sent_back_does_nothing_more();
+    void press_in_another_window_whose_leave_said_why_does_nothing_more_data();
+    void press_in_another_window_whose_leave_said_why_does_nothing_more();
     void tab_order_moves_a_control_whole_not_leaving_its_stop_behind();
 
 private:
@@ -296,7 +299,7 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     // The box the focus leaves refuses what it holds, takes the focus back
     // and says why in a modal box; the press came through the window, and
     // its release comes while the box is up (the window drops it) or after
-    // it. The press is answered by the refusal and does nothing more,
+    // it (the window forgot the press). The press is answered by the refusal and does nothing more,
     // unless its control acts after a refusal: then it does what its click
     // does, once. No button is left drawn down. Once the box lets the focus
     // go, the same press acts.
@@ -312,18 +315,21 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     grid_->setRows(3);
     grid_->setCols(2);
     QStringList acted;
-    std::unique_ptr<QWidget> opened;
+    Window* opened = nullptr;
+    KitText* openedBox = nullptr;
     button->onClick = [&] {
         acted << QStringLiteral("click");
         if (pressed != Pressed::ButtonOpeningAWindow || opened != nullptr)
             return;
-        // A window of the application, with a box that takes the focus as
-        // the window system activates it.
-        opened = std::make_unique<QWidget>();
-        (new QVBoxLayout(opened.get()))->addWidget(new KitText);
+        // A child window beside the box's own, whose box takes the focus;
+        // it gets it once the window system has made the main window
+        // active again after the message box.
+        opened = new Window(WindowKind::Child);
+        openedBox = new KitText;
+        (new QVBoxLayout(opened))->addWidget(openedBox);
+        window_->layout()->addWidget(opened);
         opened->show();
-        QMetaObject::invokeMethod(
-            qApp, [&opened] { QApplication::setActiveWindow(opened.get()); }, Qt::QueuedConnection);
+        openedBox->setFocus();
     };
     strip->onClick = [&] { acted << QStringLiteral("tab %1").arg(strip->selectedIndex()); };
     grid_->onClick = [&] { acted << QStringLiteral("cell %1").arg(grid_->row()); };
@@ -380,17 +386,27 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     QCOMPARE(grid_->row(), 1);
     if (pressed == Pressed::ButtonOpeningAWindow) {
         // The window took the focus from the box, which had its say.
-        QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
-        // Back in the box, its next loss is a leave of its own again.
-        KitDriver::Activate(window_);
-        QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+        QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(openedBox));
+        // Back in the box, its next loss is a leave of its own again, also
+        // to that window, and however the focus moves.
+        first_->setFocus();
+        openedBox->setFocus();
+        QCOMPARE(leaves, 2);
+        QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
+        first_->setFocus();
         refusing = false;
         KitDriver::PressThroughWindow(KitDriver::InputOf(second_));
         KitDriver::ReleaseThroughWindow(KitDriver::InputOf(second_));
         QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(second_));
-        QCOMPARE(leaves, 2);
+        QCOMPARE(leaves, 3);
         return;
     }
+    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+    // The refusal answered that press alone: a move of the focus that no
+    // key or press made (a screen reader's) has the box check again.
+    second_->setFocus();
+    QCOMPARE(leaves, 2);
+    QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
     acted.clear();
 
@@ -398,6 +414,54 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
     press();
     QCOMPARE(recorder.count(), 0);
     QCOMPARE(acted, acts.value(pressed));
+}
+
+void TestKitFocus::press_in_another_window_whose_leave_said_why_does_nothing_more_data()
+{
+    QTest::addColumn<bool>("actsAfterRefusal");
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    for (const bool acts : {false, true}) {
+        const char* name = acts ? "a button that acts after a refusal: it clicks once" : "a button: no click";
+        QTest::addRow("%s, released under the box", name) << acts << KitDriver::ReleaseAt::UnderTheBox;
+        QTest::addRow("%s, released after the box", name) << acts << KitDriver::ReleaseAt::AfterTheBox;
+    }
+}
+
+void TestKitFocus::press_in_another_window_whose_leave_said_why_does_nothing_more()
+{
+    // The box the focus leaves for another window (a child window beside
+    // its own) refuses what it holds and says why; the focus stays where the
+    // press sent it, and the press is answered as one sent back is: the
+    // window drops its release, so it never clicks on its own, and nothing
+    // is left drawn down.
+    QFETCH(bool, actsAfterRefusal);
+    QFETCH(KitDriver::ReleaseAt, release);
+    MessageRecorder recorder;
+    auto* other = new Window(WindowKind::Child);
+    auto* button = new KitButton;
+    (new QVBoxLayout(other))->addWidget(button);
+    window_->layout()->addWidget(other);
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    if (actsAfterRefusal)
+        button->setActsAfterRefusal();
+    first_->onLostFocus = [&] {
+        first_->returnFocusAfterRefusal();
+        ShowMessage(kRefusal);
+    };
+    QApplication::processEvents();
+
+    QWidget* const input = KitDriver::InputOf(button);
+    KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, release);
+    QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
+    QCOMPARE(clicks, actsAfterRefusal ? 1 : 0);
+    QVERIFY(!input->property("down").toBool());
+    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(button));
+
+    // The focus is there now: the next press clicks.
+    KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, release);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(clicks, actsAfterRefusal ? 2 : 1);
 }
 
 void TestKitFocus::tab_order_moves_a_control_whole_not_leaving_its_stop_behind()

@@ -48,14 +48,16 @@ void ReleaseCell(KitGrid* grid, int row, int col);
 // centre when none is given), sent to the window the widget lies in as the
 // window system sends it: Qt gives the focus as the press arrives, hands both
 // to the widget under the point, and drops them while a modal box blocks the
-// window.
+// window; a modal box that comes up during a press makes the window forget
+// it, and its release, even after the box, completes nothing.
 void PressThroughWindow(QWidget* widget, std::optional<QPoint> at = std::nullopt);
 void ReleaseThroughWindow(QWidget* widget, std::optional<QPoint> at = std::nullopt);
 
-// When the release of a click comes, should its press bring up a message box.
+// When the release of a click comes, should its press bring up a message box
+// (the user lets go as the box shows, or after answering it).
 enum class ReleaseAt {
     UnderTheBox,  // while the box is up: the window drops it
-    AfterTheBox,  // once the box was answered
+    AfterTheBox,  // once the box was answered: the window lost the press
 };
 // A click through the window (above), of the left button unless another is
 // given. The recorder shows its messages in the real modal box for the

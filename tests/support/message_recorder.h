@@ -4,7 +4,7 @@
 // for any box it did not expect, so no test ever waits on a dialog.
 //
 // A test of what the user meets while a box is up (Qt runs events under it,
-// and a click's release may arrive then) has the recorder show each message
+// and the window forgets a press under way) has the recorder show each message
 // as the application does, in its real modal box (showModal): the box is
 // answered with its OK button from inside its own event loop, once onShow has
 // run there; once it is gone, the window it came over is made active again
