@@ -20,8 +20,8 @@ public:
     // Presses the button from code: onClick runs at once.
     void click();
 
-    // A mouse press on the button whose focus move a refusal sent back
-    // clicks it all the same (KitControl::actsAfterRefusal).
+    // A press of the left button on the button whose focus move a refusal
+    // answered clicks it all the same (KitControl::actsAfterRefusal).
     void setActsAfterRefusal();
 
     // The user pressed the button (mouse, Space) or code called click().
