@@ -362,6 +362,16 @@ const char* NameOf(KitDriver::ReleaseAt release)
     return release == KitDriver::ReleaseAt::UnderTheBox ? "released under the box" : "released after the box";
 }
 
+// The captions of the buttons under `root` left drawn down.
+QStringList DrawnDown(const QWidget* root)
+{
+    QStringList down;
+    for (const QPushButton* button : root->findChildren<QPushButton*>())
+        if (button->isDown())
+            down << button->text();
+    return down;
+}
+
 // The presses that leave or discard what the box holds: they act after the
 // refusal (Default drops the open edits in each of these windows).
 bool ActsAfterRefusal(Pressed pressed)
@@ -1107,8 +1117,7 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
     KitDriver::ClickThroughWindow(target, at, *recorder_, release);
 
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
-    for (const QPushButton* button : main_->findChildren<QPushButton*>())
-        QVERIFY2(!button->isDown(), qPrintable(button->text() + QStringLiteral(" is left drawn down")));
+    QCOMPARE(DrawnDown(main_), QStringList{});
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
     QCOMPARE(Windows::Find<Form_open_chann>() != nullptr, pressed == Pressed::Open);
@@ -1177,8 +1186,7 @@ void TestBoxTextChecked::press_in_another_window_after_a_refusal_acts_once_or_do
     KitDriver::ClickThroughWindow(target, at, *recorder_, release);
 
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
-    for (const QPushButton* button : main_->findChildren<QPushButton*>())
-        QVERIFY2(!button->isDown(), qPrintable(button->text() + QStringLiteral(" is left drawn down")));
+    QCOMPARE(DrawnDown(main_), QStringList{});
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
     QCOMPARE(toneWindow.isNull() || !toneWindow->isLoaded(), pressed == Pressed::Close);
     if (pressed == Pressed::Write)

@@ -162,7 +162,6 @@ void TestKitTabStrip::client_area_lies_under_the_tabs()
     QCOMPARE(strip_->ClientWidth(), PixelsToTwips(300));
 }
 
-QTEST_MAIN(TestKitTabStrip)
 void TestKitTabStrip::switch_refused_with_a_message_leaves_no_tab_drawn_down_data()
 {
     QTest::addColumn<KitDriver::ReleaseAt>("release");
@@ -196,4 +195,5 @@ void TestKitTabStrip::switch_refused_with_a_message_leaves_no_tab_drawn_down()
     bar->setStyle(nullptr);
 }
 
+QTEST_MAIN(TestKitTabStrip)
 #include "tst_kit_tab_strip.moc"
