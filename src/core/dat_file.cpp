@@ -1,12 +1,14 @@
 #include "core/dat_file.h"
 
+#include "core/file_handle.h"
 #include "core/file_save.h"
 #include "core/numbers.h"
 #include "core/shown_rows.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtGlobal>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -158,16 +160,13 @@ DatResult LoadDatFile(const QString& path, MemoryImage& image)
 {
     if (path.isEmpty())
         return LoadFailed(path, QStringLiteral("no file name"));
-    // Only a regular file: opening a named pipe would wait for a writer,
-    // and a device or a directory is no image file.
-    const QFileInfo info(path);
-    if (info.isDir())
-        return LoadFailed(path, QStringLiteral("it is a directory"));
-    if (info.exists() && !info.isFile())
-        return LoadFailed(path, QStringLiteral("it is not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadFailed(path, file.errorString());
+    // Only a regular file, checked as it is opened, not at a look before:
+    // a named pipe would wait for a writer, were it renamed over the name
+    // in between, and a device or a directory is no image file.
+    QString why;
+    QFile file;
+    if (!OpenRegularFile(file, AT_FDCWD, QFile::encodeName(path), O_RDONLY, why))
+        return LoadFailed(path, why);
 
     DatReader reader;
     QByteArray chunk(kReadChunk, Qt::Uninitialized);

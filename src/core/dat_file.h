@@ -83,13 +83,15 @@ DatResult ReadDatText(QByteArrayView text, MemoryImage& image = Edata);
 
 // The same for a file. A missing, unreadable or empty file, a directory or
 // anything else that is not a regular file (a named pipe, a device) is
-// refused like a malformed one. Diagnostics go to the log.
+// refused like a malformed one, as it is opened: a named pipe is never
+// waited on. Diagnostics go to the log.
 DatResult LoadDatFile(const QString& path, MemoryImage& image = Edata);
 
 // Writes the image to the file the path names, keeping the old file should
 // the save fail (core/file_save.h: links followed as the system follows
-// them, a temporary file put on the disk before it replaces the file, or
-// the file written in place where no temporary file may replace it). A
+// them, a temporary file with the file's owner, group and mode put on the
+// disk before it replaces the file, or the file written in place where no
+// such temporary file may replace it). A
 // failure returns the save-failure message; where a file written in place
 // could not even be given its old bytes back, the message that the old file
 // may be damaged.

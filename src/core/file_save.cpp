@@ -1,96 +1,96 @@
 #include "core/file_save.h"
 
+#include "core/file_handle.h"
+
 #include <QFile>
-#include <QSaveFile>
-#include <QtGlobal>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// As many links as the system follows in one path.
-constexpr int kMaxLinks = 40;
-
 FileSave Refused(const QString& why)
 {
     return {SaveOutcome::Refused, why};
 }
 
-QString SystemError()
-{
-    return qt_error_string(errno);
-}
+// The file a save writes, as the system resolved the name it was given: its
+// real folder, its name there, and the file as it was then.
+struct SaveTarget {
+    FileHandle folder;
+    QByteArray name;
+    struct stat file {};
+    bool made = false;  // made empty by this save: the name named no file yet
+};
 
-// The path with every link in it followed as the system follows it, or
-// nothing when the system cannot (a folder missing, a loop).
-std::optional<QString> RealPath(const QString& path)
+// What the path names, opened only as a place, so that no device or pipe
+// is woken. A name of no file yet is made an empty file, through the system
+// like any new file: a link to nothing yet leads where the system lets a
+// link lead (not another user's link in a shared folder), or nowhere.
+FileHandle OpenOrMake(const QByteArray& path, bool& made, QString& why)
 {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(QFile::encodeName(path).constData(), nullptr),
-                                                           &std::free);
-    if (real == nullptr)
-        return std::nullopt;
-    return QFile::decodeName(real.get());
-}
-
-// The folder part and the last name of a path ("." for a name alone).
-std::pair<QString, QString> SplitPath(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return {QStringLiteral("."), path};
-    return {slash == 0 ? QStringLiteral("/") : path.left(slash), path.mid(slash + 1)};
-}
-
-// The file a save of the path writes (above): its real folder and the name
-// there, the targets of links followed. Qt's own following of a link
-// cleans ".." out of the path's text, which leads elsewhere once a folder
-// link was passed; the system goes up from the real folder.
-std::optional<QString> SaveTargetOf(const QString& path, QString& why)
-{
-    QString current = path;
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        const QByteArray native = QFile::encodeName(current);
-        struct stat st {};
-        if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            // A file, or none yet: its real folder and its name there.
-            const auto [folder, name] = SplitPath(current);
-            const std::optional<QString> realFolder = RealPath(folder);
-            if (!realFolder)
-                return current;  // no such folder: the save says so
-            return realFolder->endsWith(QLatin1Char('/')) ? *realFolder + name : *realFolder + QLatin1Char('/') + name;
-        }
-        if (std::optional<QString> real = RealPath(current))
-            return real;  // a link to something there
-        // A link to nothing yet: the save makes its target, which a relative
-        // link names from the folder the link really lies in.
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(native.constData(), target.data(), target.size());
-        if (length < 0 || length >= target.size()) {
-            why = QStringLiteral("its link cannot be read: ") + SystemError();
-            return std::nullopt;
-        }
-        target.truncate(length);
-        const QString next = QFile::decodeName(target);
-        if (next.startsWith(QLatin1Char('/'))) {
-            current = next;
-            continue;
-        }
-        const std::optional<QString> linkFolder = RealPath(SplitPath(current).first);
-        if (!linkFolder) {
-            why = QStringLiteral("the folder of its link cannot be reached: ") + SystemError();
-            return std::nullopt;
-        }
-        current = *linkFolder + QLatin1Char('/') + next;
+    FileHandle file(::open(path.constData(), O_PATH | O_CLOEXEC));
+    if (!file.isOpen() && errno == ENOENT) {
+        file = FileHandle(::open(path.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+        made = file.isOpen();
     }
-    why = QStringLiteral("too many links");
-    return std::nullopt;
+    if (!file.isOpen())
+        why = QStringLiteral("it cannot be reached: ") + SystemError();
+    return file;
+}
+
+// Where the system has the open file, as its bytes, whatever their encoding.
+std::optional<QByteArray> RealPathOf(const FileHandle& file)
+{
+    QByteArray path(PATH_MAX, '\0');
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(file.fd());
+    const ssize_t length = ::readlink(link.constData(), path.data(), path.size());
+    if (length <= 0 || length >= path.size() || path.front() != '/')
+        return std::nullopt;
+    path.truncate(length);
+    return path;
+}
+
+// Whether the name in the folder still holds the file, itself, not a link.
+bool NameHolds(const SaveTarget& target)
+{
+    struct stat st {};
+    return ::fstatat(target.folder.fd(), target.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+           && st.st_dev == target.file.st_dev && st.st_ino == target.file.st_ino;
+}
+
+// The file a save of the path writes (file_save.h). The system follows the
+// links as it opens the name; its folder and its name there are then taken
+// from the open file, not worked out again from the links' text.
+std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, QString& why)
+{
+    SaveTarget target;
+    const FileHandle file = OpenOrMake(path, target.made, why);
+    if (!file.isOpen())
+        return std::nullopt;
+    if (::fstat(file.fd(), &target.file) != 0 || !S_ISREG(target.file.st_mode)) {
+        why = QStringLiteral("it is not a regular file");
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> real = RealPathOf(file);
+    if (!real) {
+        why = QStringLiteral("where it lies is unknown: ") + SystemError();
+        return std::nullopt;
+    }
+    const qsizetype slash = real->lastIndexOf('/');
+    target.name = real->mid(slash + 1);
+    target.folder =
+        FileHandle(::open(slash == 0 ? "/" : real->left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!target.folder.isOpen() || !NameHolds(target)) {
+        why = QStringLiteral("it moved while it was saved");
+        return std::nullopt;
+    }
+    return target;
 }
 
 // Writes the bytes over the start of the open file, gives the file their
@@ -108,43 +108,21 @@ QString WriteOver(QFile& file, const QByteArray& bytes)
     if (!file.resize(bytes.size()))
         return file.errorString();
     if (::fsync(file.handle()) != 0)
-        return SystemError();
+        return QStringLiteral("its flush to the disk failed: ") + SystemError();
     return {};
 }
 
-// The in-place save where no temporary file could replace the file.
-FileSave WriteInPlace(const QString& path, const QByteArray& bytes, const QString& whyNotReplaced)
+// WriteInPlaceKeepingOld of the name in the folder, opened with the flags.
+FileSave WriteInPlaceAt(int folder, const QByteArray& name, int flags, const QByteArray& bytes)
 {
-    FileSave save = WriteInPlaceKeepingOld(path, bytes);
-    if (!save.ok())
-        save.why = QStringLiteral("no temporary file replaces it (%1); %2").arg(whyNotReplaced, save.why);
-    return save;
-}
-
-}  // namespace
-
-FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes)
-{
-    // Opened without waiting for a writer or taking a terminal, whatever it
-    // has become since it was looked at; then only a regular file is kept.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return Refused(QStringLiteral("it may not be written: ") + SystemError());
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Refused(QStringLiteral("it is not a regular file"));
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QString why;
     QFile file;
-    if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Refused(file.errorString());
-    }
+    if (!OpenRegularFile(file, folder, name, O_RDWR | flags, why))
+        return Refused(why);
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError || old.size() != file.size())
         return Refused(QStringLiteral("its old bytes unreadable: ") + file.errorString());
-    const QString why = WriteOver(file, bytes);
+    why = WriteOver(file, bytes);
     if (why.isEmpty())
         return {};
     const QString whyNotRestored = WriteOver(file, old);
@@ -155,40 +133,125 @@ FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes)
                 .arg(why, whyNotRestored)};
 }
 
+// The in-place save where no temporary file could replace the file.
+FileSave WriteInPlace(const SaveTarget& target, const QByteArray& bytes, const QString& whyNotReplaced)
+{
+    FileSave save = WriteInPlaceAt(target.folder.fd(), target.name, O_NOFOLLOW, bytes);
+    if (!save.ok())
+        save.why = QStringLiteral("no temporary file replaces it (%1); %2").arg(whyNotReplaced, save.why);
+    return save;
+}
+
+// A new file beside the target, named after it with a random suffix. It is
+// removed when it goes, unless it took the target's name.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const SaveTarget& target);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    QFile& file() { return file_; }
+    // Renames it over the target; false (errno set) where the folder refuses.
+    bool replaceTarget();
+
+private:
+    const SaveTarget& target_;
+    QByteArray name_;
+    QFile file_;
+};
+
+TemporaryFile::TemporaryFile(const SaveTarget& target)
+    : target_(target)
+{
+    // A few tries are enough for a clash of random names to be out of the
+    // question; anything but a clash fails at once.
+    for (int tries = 0; tries < 16; ++tries) {
+        name_ = target.name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        FileHandle made(::openat(target.folder.fd(), name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (made.isOpen()) {
+            // Removed when this goes, even should the QFile not take it.
+            HandOver(std::move(made), file_, QIODevice::WriteOnly | QIODevice::Unbuffered);
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    name_.clear();
+}
+
+TemporaryFile::~TemporaryFile()
+{
+    file_.close();
+    if (!name_.isEmpty())
+        ::unlinkat(target_.folder.fd(), name_.constData(), 0);
+}
+
+bool TemporaryFile::replaceTarget()
+{
+    const int folder = target_.folder.fd();
+    if (::renameat(folder, name_.constData(), folder, target_.name.constData()) != 0)
+        return false;
+    name_.clear();
+    return true;
+}
+
+// The save of the target through a temporary file (file_save.h).
+FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
+{
+    TemporaryFile temporary(target);
+    // A folder that refuses new files can still hold a file the user may
+    // write; and a name at the length limit leaves no room for a temporary
+    // name beside it.
+    if (!temporary.isOpen())
+        return WriteInPlace(target, bytes, QStringLiteral("a new file is refused: ") + SystemError());
+    QFile& file = temporary.file();
+    // The file keeps its owner and group. Only root gives a file to another
+    // user, and an owner only to a group he is in: where a new file may not
+    // be given them (a member of the file's group saving its maker's file),
+    // the file itself is written.
+    if (::fchown(file.handle(), target.file.st_uid, target.file.st_gid) != 0) {
+        if (errno != EPERM)
+            return Refused(QStringLiteral("its owner cannot be given to a new file: ") + SystemError());
+        return WriteInPlace(target, bytes, QStringLiteral("a new file may not be the owner's: ") + SystemError());
+    }
+    // Its mode after its owner, as a change of owner may clear set-id bits.
+    if (::fchmod(file.handle(), target.file.st_mode & 07777) != 0)
+        return Refused(QStringLiteral("its mode cannot be given to a new file: ") + SystemError());
+    // A temporary file that could not be written or put on the disk (a full
+    // disk, or one that reports a failed write only at the flush) is no
+    // reason to write the file itself.
+    const QString why = WriteOver(file, bytes);
+    if (!why.isEmpty())
+        return Refused(why);
+    // Once it is on the disk, only its replacing the file can fail: a shared
+    // folder with the sticky bit lets only the file's owner and the folder's
+    // replace a file others may still be let write.
+    if (!temporary.replaceTarget())
+        return WriteInPlace(target, bytes, QStringLiteral("the new file may not replace it: ") + SystemError());
+    return {};
+}
+
+}  // namespace
+
+FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes)
+{
+    return WriteInPlaceAt(AT_FDCWD, QFile::encodeName(path), 0, bytes);
+}
+
 FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes)
 {
     QString why;
-    const std::optional<QString> target = SaveTargetOf(path, why);
+    const std::optional<SaveTarget> target = SaveTargetOf(QFile::encodeName(path), why);
     if (!target)
         return Refused(why);
-    struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(*target).constData(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
-        return Refused(QStringLiteral("it is not a regular file"));
-
-    QSaveFile file(*target);
-    // A folder that refuses new files can still hold a file the user may
-    // write.
-    if (!file.open(QIODevice::WriteOnly))
-        return exists ? WriteInPlace(*target, bytes, file.errorString()) : Refused(file.errorString());
-    // A temporary file that could not be written (a full disk) is no reason
-    // to write the file itself. Qt's commit flushes it to the disk but does
-    // not look at the outcome: a disk may report a failed write only there.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        why = file.errorString();
-        file.cancelWriting();
-        return Refused(why);
+    FileSave save = Replace(*target, bytes);
+    // A failed save leaves nothing new behind, and had no old file to damage.
+    if (!save.ok() && target->made) {
+        if (NameHolds(*target))
+            ::unlinkat(target->folder.fd(), target->name.constData(), 0);
+        save.outcome = SaveOutcome::Refused;
     }
-    if (::fsync(file.handle()) != 0) {
-        why = QStringLiteral("its flush to the disk failed: ") + SystemError();
-        file.cancelWriting();
-        return Refused(why);
-    }
-    // Once it is on the disk, only its name or its replacing the file can
-    // fail: a shared folder with the sticky bit lets only the file's owner
-    // and the folder's replace a file others may still be let write; a name
-    // at the length limit leaves no room for a temporary name beside it.
-    if (!file.commit())
-        return exists ? WriteInPlace(*target, bytes, file.errorString()) : Refused(file.errorString());
-    return {};
+    return save;
 }

@@ -1,19 +1,24 @@
 #pragma once
 // Saving a whole file so that a failed save leaves the old one as it was.
 //
-// The save writes the file the path names as the system resolves it: a link
-// (a chain of links, or one whose target does not exist yet, which the save
-// then makes) leads to its target as the system follows it, from the folder
-// the link really lies in, even where that folder was reached through a
-// folder link. Anything there that is not a regular file (a folder, a named
-// pipe, a device) is refused.
+// The save writes the file the path names as the system resolves it: the
+// system follows the links as it opens the name (a link it does not follow,
+// such as another user's link in a shared folder with the sticky bit, is
+// refused), and the file's real folder and its name there are taken from
+// the open file as the system's bytes, whatever their encoding. A name of
+// no file yet (or a link to nothing yet) is made an empty file the same
+// way, and removed again should the save fail. Anything there that is not
+// a regular file (a folder, a named pipe, a device) is refused.
 //
-// The text goes into a temporary file beside the file, is put on the disk
-// (a flush the disk refuses is a failure) and only then replaces the file.
-// Where the folder refuses the temporary file, its name, or its replacing
-// the file (a shared folder with the sticky bit, the file another user's;
-// a name too long for a temporary name beside it), but the file itself may
-// be written, the file is written in place (WriteInPlaceKeepingOld).
+// The text goes into a temporary file beside the file, which gets the
+// file's owner, group and mode, is put on the disk (a flush the disk
+// refuses is a failure) and only then replaces the file. Where the folder
+// refuses the temporary file, its name, or its replacing the file (a shared
+// folder with the sticky bit, the file another user's; a name too long for
+// a temporary name beside it), or where the temporary file may not be given
+// the file's owner and group (the saver not root, the file another user's),
+// but the file itself may be written, the file is written in place
+// (WriteInPlaceKeepingOld).
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +35,7 @@ struct FileSave {
     bool ok() const { return outcome == SaveOutcome::Saved; }
 };
 
+// The path's bytes for the system are QFile::encodeName's.
 FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes);
 
 // Writes the bytes over the regular file the path names (it is not made):

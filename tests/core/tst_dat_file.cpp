@@ -4,33 +4,68 @@
 #include "support/image_bytes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <pwd.h>
+#include <stop_token>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
-// A disk that reports a failed write only when a file is put on it: while a
-// folder is named here, every flush of a file in it to the disk fails. This
-// program's fsync and fdatasync stand in for the C library's, for Qt's own
-// calls too (the program exports them).
+// The test program stands in for some of the C library's functions, for Qt's
+// own calls too (the program exports them):
+// - a disk that reports a failed write only when a file is put on it: while a
+//   folder is named here, every flush of a file in it to the disk fails
+//   (fsync, fdatasync);
+// - a name that something else was renamed over right after it was looked
+//   at: while it is named here, every look at it by its path (statx, as Qt
+//   looks) sees the stand-in file, and only an open meets what is there.
 namespace {
 
 QByteArray flushFailsIn;
+
+struct LookSeesInstead {
+    QByteArray name;
+    QByteArray standIn;
+};
+LookSeesInstead lookSeesInstead;
+
+// The C library's function of that name.
+template <typename Function> Function* LibraryFunction(const char* name)
+{
+    Function* function = nullptr;
+    void* const symbol = ::dlsym(RTLD_NEXT, name);
+    std::memcpy(&function, &symbol, sizeof function);
+    return function;
+}
 
 bool FlushFails(int fd)
 {
@@ -49,10 +84,7 @@ int Flush(const char* name, int fd)
         errno = EIO;
         return -1;
     }
-    int (*flush)(int) = nullptr;
-    void* const symbol = ::dlsym(RTLD_NEXT, name);
-    std::memcpy(&flush, &symbol, sizeof flush);
-    return flush(fd);
+    return LibraryFunction<int(int)>(name)(fd);
 }
 
 }  // namespace
@@ -67,20 +99,55 @@ extern "C" int fdatasync(int fd)
     return Flush("fdatasync", fd);
 }
 
+extern "C" int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* status) noexcept
+{
+    if (!lookSeesInstead.name.isEmpty() && lookSeesInstead.name == path)
+        path = lookSeesInstead.standIn.constData();
+    return LibraryFunction<int(int, const char*, int, unsigned int, struct statx*)>("statx")(folder, path, flags, mask,
+                                                                                             status);
+}
+
 namespace {
+
+// The file of a path in the system's bytes, which need not be UTF-8 (a name
+// from a Windows disk); empty when there is none.
+QByteArray ReadAll(const QByteArray& nativePath)
+{
+    std::ifstream file(nativePath.constData(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
+}
 
 QByteArray ReadAll(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return ReadAll(QFile::encodeName(path));
+}
+
+bool WriteAll(const QByteArray& nativePath, const QByteArray& bytes)
+{
+    std::ofstream file(nativePath.constData(), std::ios::binary);
+    return file.write(bytes.constData(), bytes.size()).flush().good();
 }
 
 bool WriteAll(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return WriteAll(QFile::encodeName(path), bytes);
+}
+
+// The names in a folder as the system's bytes, sorted, "." and ".." left out.
+QByteArrayList NamesIn(const QByteArray& nativeFolder)
+{
+    QByteArrayList names;
+    DIR* const folder = ::opendir(nativeFolder.constData());
+    if (folder == nullptr)
+        return names;
+    while (const dirent* const entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QByteArray GoldenText()
@@ -202,10 +269,11 @@ private:
 
 // The tests run as root, whom no permission stops. A save that should meet
 // the permissions a user meets runs in a helper process: this test program
-// started again with these arguments, as the user nobody when the tests run
-// as root. It saves HelperImage(), no file growing past the size limit it is
-// given (0: none), as a full disk would refuse it, and prints "saved",
-// "refused" or, where the old file may be damaged, "damaged".
+// started again with these arguments, as the user a test names (nobody,
+// unless it names another) when the tests run as root. It saves
+// HelperImage(), no file growing past the size limit it is given (0: none),
+// as a full disk would refuse it, and prints "saved", "refused" or, where
+// the old file may be damaged, "damaged".
 const char kSaveHelperArgument[] = "--save-as-helper";
 
 MemoryImage HelperImage()
@@ -234,13 +302,23 @@ struct HelperSave {
     QString why;      // why it did not run
 };
 
-HelperSave SaveWithoutRootsBypass(const QString& path, qint64 sizeLimit)
+// Who the helper saves as: a user, his group and the other groups he is in
+// (comma-separated, or none).
+struct Saver {
+    QString user = QStringLiteral("nobody");
+    QString group = QStringLiteral("nogroup");
+    QString otherGroups;
+};
+
+HelperSave SaveInHelper(const QString& path, qint64 sizeLimit, const Saver& saver = {})
 {
     QString program = QCoreApplication::applicationFilePath();
     QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path, QString::number(sizeLimit)};
     if (geteuid() == 0) {
-        arguments = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                QStringLiteral("--clear-groups"), program}
+        arguments = QStringList{QStringLiteral("--reuid=") + saver.user, QStringLiteral("--regid=") + saver.group,
+                                saver.otherGroups.isEmpty() ? QStringLiteral("--clear-groups")
+                                                            : QStringLiteral("--groups=") + saver.otherGroups,
+                                program}
                     + arguments;
         program = QStringLiteral("setpriv");
     }
@@ -280,7 +358,67 @@ private:
 constexpr QFile::Permissions kEveryoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions kEveryoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
+// A name in GBK, as a Windows disk holds it, which is no UTF-8.
+const QByteArray kGbkName("\xC5\xE7\xCC\xA8");
+
+// Who owns a file, and its mode.
+struct Ownership {
+    uid_t user = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    friend bool operator==(const Ownership&, const Ownership&) = default;
+};
+
+Ownership OwnershipOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(qPrintable(path), &st) != 0)
+        return {};
+    return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+// The user and the group of those names, or nothing where the system has no
+// such account.
+std::optional<Ownership> Account(const QString& userName, const QString& groupName, mode_t mode)
+{
+    const passwd* const user = ::getpwnam(qPrintable(userName));
+    const group* const group = ::getgrnam(qPrintable(groupName));
+    if (user == nullptr || group == nullptr)
+        return std::nullopt;
+    return Ownership{user->pw_uid, group->gr_gid, mode};
+}
+
+bool Own(const QString& path, const Ownership& owner)
+{
+    return ::lchown(qPrintable(path), owner.user, owner.group) == 0
+           && (owner.mode == 0 || ::chmod(qPrintable(path), owner.mode) == 0);
+}
+
+// A writer that opens the pipe after the time, unless it is gone first: a
+// load waiting at the pipe for a writer gets one, late, rather than hanging.
+class PipeWriterAfter {
+public:
+    PipeWriterAfter(const QString& pipe, std::chrono::milliseconds after)
+        : thread_([name = QFile::encodeName(pipe), after](std::stop_token stop) {
+              std::mutex mutex;
+              std::condition_variable_any woken;
+              std::unique_lock lock(mutex);
+              if (woken.wait_for(lock, stop, after, [&stop] { return stop.stop_requested(); }))
+                  return;
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+
+private:
+    std::jthread thread_;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Saver)
 
 class TestDatFile : public QObject {
     Q_OBJECT
@@ -301,6 +439,7 @@ private slots:
     void fileThatCannotBeReadLeavesTheImageUnchanged();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void saveThatFailsHalfWayKeepsTheOldFile_data();
     void saveThatFailsHalfWayKeepsTheOldFile();
     void saveWithoutRootsBypass_data();
     void saveWithoutRootsBypass();
@@ -310,6 +449,13 @@ private slots:
     void saveOverWhatIsNoRegularFileIsRefusedAtOnce_data();
     void saveOverWhatIsNoRegularFileIsRefusedAtOnce();
     void nameWithNoRoomForATemporaryNameIsWrittenInPlace();
+    void saveKeepsTheOwnerGroupAndModeOfTheFile_data();
+    void saveKeepsTheOwnerGroupAndModeOfTheFile();
+    void saveThroughALinkTheSystemDoesNotFollowIsRefused_data();
+    void saveThroughALinkTheSystemDoesNotFollowIsRefused();
+    void saveWritesTheFileANameInTheSystemsBytesNames_data();
+    void saveWritesTheFileANameInTheSystemsBytesNames();
+    void loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce();
 
 private:
     // A fresh directory for every test function.
@@ -513,11 +659,20 @@ void TestDatFile::failedSaveIsReported()
     QCOMPARE(filesLeft(), QStringList{QStringLiteral("plain.dat")});
 }
 
+void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("an old file: kept") << true;
+    QTest::newRow("no file yet: none left") << false;
+}
+
 void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
 {
+    QFETCH(bool, oldFile);
     const QString file = path(QStringLiteral("kept.dat"));
-    const QByteArray old = DatFileText(EveryValueImage(1));
-    QVERIFY(WriteAll(file, old));
+    const QByteArray old = oldFile ? DatFileText(EveryValueImage(1)) : QByteArray();
+    if (oldFile)
+        QVERIFY(WriteAll(file, old));
 
     // Let the disk refuse anything past 4 KiB, as a full disk would.
     std::optional<DatResult> result;
@@ -530,7 +685,7 @@ void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
 
     ExpectSaveFailure(*result);
     QCOMPARE(ReadAll(file), old);
-    QCOMPARE(filesLeft(), QStringList{QStringLiteral("kept.dat")});
+    QCOMPARE(filesLeft(), oldFile ? QStringList{QStringLiteral("kept.dat")} : QStringList{});
 }
 
 void TestDatFile::saveWithoutRootsBypass_data()
@@ -542,8 +697,8 @@ void TestDatFile::saveWithoutRootsBypass_data()
     QTest::addColumn<int>("sizeLimit");   // no file grows past it; 0: no limit
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("inPlace");  // the file written where it is
-    QTest::newRow("an open folder: a temporary file replaces the file")
-        << 0777 << whole << true << 0 << "saved" << false;
+    QTest::newRow("an open folder: another user's file is written in place, as no new file may be his")
+        << 0777 << whole << true << 0 << "saved" << true;
     QTest::newRow("a folder closed to new files: the file is written in place, refused before")
         << 0555 << whole << true << 0 << "saved" << true;
     QTest::newRow("a folder closed to new files: a longer file is cut to the text's length")
@@ -584,7 +739,7 @@ void TestDatFile::saveWithoutRootsBypass()
 
     const FolderMode reachable(dir_->path(), 0755);
     const FolderMode forTheSave(folder, folderMode);
-    const HelperSave save = SaveWithoutRootsBypass(file, sizeLimit);
+    const HelperSave save = SaveInHelper(file, sizeLimit);
     if (save.outcome.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no helper process without root's bypass of permissions: ") + save.why));
 
@@ -717,7 +872,161 @@ void TestDatFile::nameWithNoRoomForATemporaryNameIsWrittenInPlace()
     QCOMPARE(filesLeft().size(), 1);
 }
 
-// The test program, or the save helper of saveWithoutRootsBypass.
+void TestDatFile::saveKeepsTheOwnerGroupAndModeOfTheFile_data()
+{
+    // The file and its folder (0770) are the owner's, of the group.
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Saver>("saver");
+    const Saver ofTheGroup{QStringLiteral("nobody"), QStringLiteral("nogroup"), QStringLiteral("sys")};
+    QTest::newRow("a member of the file's group saves its maker's file: written in place, made his own before")
+        << "daemon"
+        << "sys" << 0660 << ofTheGroup;
+    QTest::newRow("the owner saves his file of another group he is in: the new file given that group, his own before")
+        << "nobody"
+        << "sys" << 0640 << ofTheGroup;
+    QTest::newRow("root saves a user's file: the new file given back to the user, root's before")
+        << "nobody"
+        << "nogroup" << 0640 << Saver{QStringLiteral("root"), QStringLiteral("root"), {}};
+}
+
+void TestDatFile::saveKeepsTheOwnerGroupAndModeOfTheFile()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, group);
+    QFETCH(int, mode);
+    QFETCH(Saver, saver);
+    if (geteuid() != 0)
+        QSKIP("giving a file to another user needs the tests to run as root");
+    const std::optional<Ownership> file = Account(owner, group, mode);
+    const std::optional<Ownership> folder = Account(owner, group, 0770);
+    if (!file || !folder || !Account(saver.user, saver.group, 0))
+        QSKIP("the system has not the accounts of this test");
+    const QString folderPath = path(QStringLiteral("folder"));
+    const QString filePath = QDir(folderPath).filePath(QStringLiteral("radio.dat"));
+    QVERIFY(QDir().mkpath(folderPath));
+    QVERIFY(WriteAll(filePath, DatFileText(EveryValueImage(7))));
+    QVERIFY(Own(filePath, *file));
+    QVERIFY(Own(folderPath, *folder));
+
+    const FolderMode reachable(dir_->path(), 0755);
+    const HelperSave save = SaveInHelper(filePath, 0, saver);
+    if (save.outcome.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no helper process as another user: ") + save.why));
+
+    QCOMPARE(save.outcome, QStringLiteral("saved"));
+    QCOMPARE(ReadAll(filePath), DatFileText(HelperImage()));
+    QCOMPARE(OwnershipOf(filePath), *file);
+    QCOMPARE(QDir(folderPath).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("radio.dat")});
+}
+
+void TestDatFile::saveThroughALinkTheSystemDoesNotFollowIsRefused_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("another user's link in a shared folder to the saver's file: the file untouched, written before")
+        << true;
+    QTest::newRow("another user's link in a shared folder to nothing yet: nothing made, made before") << false;
+}
+
+void TestDatFile::saveThroughALinkTheSystemDoesNotFollowIsRefused()
+{
+    QFETCH(bool, targetExists);
+    // The system follows a link in a folder everyone may write, with the
+    // sticky bit, only for the link's owner and the folder's.
+    if (ReadAll(QByteArray("/proc/sys/fs/protected_symlinks")).trimmed() != "1")
+        QSKIP("the system follows every link here (/proc/sys/fs/protected_symlinks is not 1)");
+    if (geteuid() != 0)
+        QSKIP("a link of another user's needs the tests to run as root");
+    const std::optional<Ownership> nobody = Account(QStringLiteral("nobody"), QStringLiteral("nogroup"), 0);
+    if (!nobody)
+        QSKIP("the system has no user nobody");
+    const QString shared = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(qPrintable(shared), 01777), 0);
+    const QString target = path(QStringLiteral("mine.dat"));
+    if (targetExists)
+        QVERIFY(WriteAll(target, "mine"));
+    const QString link = QDir(shared).filePath(QStringLiteral("radio.dat"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(Own(link, *nobody));
+
+    MemoryImage image = EveryValueImage(5);
+    IgnoreLoadWarning();
+    ExpectLoadFailure(LoadDatFile(link, image));
+    IgnoreSaveWarning();
+    ExpectSaveFailure(SaveDatFile(link, GoldenImage()));
+    QCOMPARE(ReadAll(target), QByteArray(targetExists ? "mine" : ""));
+    QCOMPARE(filesLeft(), targetExists ? QStringList{QStringLiteral("mine.dat")} : QStringList{});
+    QCOMPARE(NamesIn(QFile::encodeName(shared)), QByteArrayList{"radio.dat"});
+}
+
+void TestDatFile::saveWritesTheFileANameInTheSystemsBytesNames_data()
+{
+    // In the test's folder: a file and a folder whose names are GBK bytes,
+    // reached through the links radio.dat and alias; each holds "old".
+    QTest::addColumn<QString>("name");        // the name saved
+    QTest::addColumn<QByteArray>("written");  // the file that gets the text
+    QTest::newRow("a link to a file of a GBK name: that file written, not a new one beside it")
+        << "radio.dat" << kGbkName + ".dat";
+    QTest::newRow("a folder link to a folder of a GBK name: its file written, refused before")
+        << "alias/radio.dat" << kGbkName + "/radio.dat";
+}
+
+void TestDatFile::saveWritesTheFileANameInTheSystemsBytesNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, written);
+    const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+    // QTemporaryDir removes only the names it can read as UTF-8.
+    const auto removeAll = qScopeGuard([&folder] { std::filesystem::remove_all(folder.toStdString()); });
+    const QByteArrayList files{kGbkName + ".dat", kGbkName + "/radio.dat"};
+    QCOMPARE(::mkdir((folder + kGbkName).constData(), 0700), 0);
+    for (const QByteArray& file : files)
+        QVERIFY(WriteAll(folder + file, "old"));
+    QCOMPARE(::symlink((kGbkName + ".dat").constData(), (folder + "radio.dat").constData()), 0);
+    QCOMPARE(::symlink(kGbkName.constData(), (folder + "alias").constData()), 0);
+
+    QVERIFY(SaveDatFile(path(name), GoldenImage()).ok());
+    for (const QByteArray& file : files)
+        QCOMPARE(ReadAll(folder + file), file == written ? GoldenText() : QByteArray("old"));
+    QByteArrayList names{"alias", "radio.dat", kGbkName, kGbkName + ".dat"};
+    std::sort(names.begin(), names.end());
+    QCOMPARE(NamesIn(folder), names);
+    QCOMPARE(NamesIn(folder + kGbkName), QByteArrayList{"radio.dat"});
+}
+
+void TestDatFile::loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce()
+{
+    // Every look at the name by its path sees a regular file, but a pipe is
+    // there when it is opened: in a shared folder, anyone may have renamed
+    // one over the name in between.
+    const QString file = path(QStringLiteral("radio.dat"));
+    QCOMPARE(::mkfifo(qPrintable(file), 0666), 0);
+    const QString standIn = path(QStringLiteral("looked-at.dat"));
+    QVERIFY(WriteAll(standIn, GoldenText()));
+    const MemoryImage before = EveryValueImage(5);
+    MemoryImage image = before;
+
+    constexpr std::chrono::milliseconds kWriterAfter(3000);
+    lookSeesInstead = {QFile::encodeName(file), QFile::encodeName(standIn)};
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<DatResult> result;
+    {
+        const PipeWriterAfter writer(file, kWriterAfter);
+        IgnoreLoadWarning();
+        result = LoadDatFile(file, image);
+    }
+    const qint64 waited = clock.elapsed();
+    lookSeesInstead = {};
+
+    QVERIFY2(waited < kWriterAfter.count(), "the load waited for a writer at the pipe");
+    ExpectLoadFailure(*result);
+    QVERIFY(image == before);
+}
+
+// The test program, or the save helper of the tests that save as a user.
 int main(int argc, char* argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], kSaveHelperArgument) == 0)

@@ -1,0 +1,51 @@
+#pragma once
+// An open file of the system's, closed when its handle goes, and the open of
+// a regular file that never waits.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <utility>
+
+class QFile;
+
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd)
+        : fd_(fd)
+    {
+    }
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1))
+    {
+    }
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // The file, no longer closed by the handle.
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens the name, from the folder (AT_FDCWD: the working folder), into the
+// QFile (unbuffered), with the flags (O_RDONLY or O_RDWR, O_NOFOLLOW), its
+// links followed as the system follows them. Whatever is there is opened
+// without waiting for a writer or taking a terminal, and only a regular
+// file is kept: a named pipe renamed over the name a moment before is
+// refused, never waited on. False, with why for the log, where it is not.
+bool OpenRegularFile(QFile& file, int folder, const QByteArray& name, int flags, QString& why);
+
+// Hands the open file to the QFile, which closes it from then on; false
+// (the file closed) where the QFile does not take it.
+bool HandOver(FileHandle handle, QFile& file, QIODevice::OpenMode mode);
+
+// The text of the system's last error.
+QString SystemError();
