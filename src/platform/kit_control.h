@@ -36,8 +36,10 @@
 //   returnFocusAfterRefusal(), never setFocus(): the user stays free to
 //   leave the window, switch its page or close it. When the focus comes
 //   back, or the refusal said why as the focus went to another window, the
-//   mouse press that moved it does nothing more (kit_focus.h), unless its
-//   control acts after a refusal (KitButton::setActsAfterRefusal).
+//   mouse press that moved it does nothing more, whatever it pressed
+//   (kit_focus.h), unless its control acts after a refusal
+//   (KitButton::setActsAfterRefusal). A press on a window's frame or on a
+//   spot no control takes is no leave of a control.
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).

@@ -6,15 +6,18 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -28,14 +31,20 @@ struct Tracker {
     KitControl* arriving = nullptr;
     // The controls whose lost-focus handler runs.
     QSet<KitControl*> leaving;
-    // The control a mouse press gave the focus to, whose focus move the
-    // lost-focus handler of the control it left answered with a message (a
-    // refusal that sent the focus back, or let it go on to another window),
-    // and that control: the press does nothing more in the first, or what
-    // its click does when it acts after a refusal. Only until the press
-    // reaches its widget.
-    KitControl* pressTurnedAway = nullptr;
-    KitControl* pressRefusedBy = nullptr;
+    // The mouse press whose focus move the lost-focus handler of the control
+    // it left answered with a message (a refusal that sent the focus back,
+    // or let it go on to another window): it does nothing more, nor does
+    // what comes with it (its double click, its context menu), whatever
+    // widget it reached. The kit control it gave the focus to, if any, does
+    // what its click does when it acts after a refusal; and the control
+    // that refused it. Up to the next press, or the next turn of the event
+    // loop should the press never reach a widget.
+    struct TurnedAway {
+        bool on = false;
+        bool reached = false;  // the press itself has reached its widget
+        KitControl* pressed = nullptr;
+        KitControl* refusedBy = nullptr;
+    } turnedAway;
     // The control whose refusal answered a press that acted after it, and
     // its window. What the press did may take the focus from it to another
     // window once (Open's dialog, as the window system activates it): the
@@ -59,11 +68,24 @@ Tracker& TheTracker()
     return tracker;
 }
 
+// A window's frame or its background: a press on a title bar, a close box,
+// a border, a caption or a spot between the controls gives the focus to the
+// frame (a child window's) or to the window itself.
+bool IsFrameOrBackground(const QWidget* widget)
+{
+    return qobject_cast<const QMdiSubWindow*>(widget) != nullptr || dynamic_cast<const Window*>(widget) != nullptr
+           || widget->isWindow();
+}
+
 // Focus that lands here is no move between the application's controls.
 bool OutsideTheControls(QWidget* now)
 {
     if (now == nullptr)
         return true;  // another application, or the focus was cleared
+    // A press on a window's frame or background: the user moves, sizes or
+    // closes a window, or pressed no control.
+    if (TheTracker().focusReason == Qt::MouseFocusReason && IsFrameOrBackground(now))
+        return true;
     QWidget* window = now->window();
     if (window->windowType() == Qt::Popup)
         return true;  // a drop-down list or a menu
@@ -103,14 +125,36 @@ bool IsPress(const QEvent& event)
     return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
 
+// A press, or what Qt sends with one, right after it: its double click
+// (the press was the second of two), its context menu (the right button).
+bool IsPressOrItsSequel(const QEvent& event)
+{
+    if (event.type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Mouse;
+    return IsPress(event);
+}
+
+// Marks the press under way as turned away (Tracker::TurnedAway).
+void TurnAwayPress(KitControl* pressed, KitControl* refusedBy)
+{
+    TheTracker().turnedAway = {true, false, pressed, refusedBy};
+    QTimer::singleShot(0, qApp, [] { TheTracker().turnedAway = {}; });
+}
+
 // Watches the input of the whole application for the rule above.
 //
-// It turns away the press whose focus move a refusal sent back. Qt gives the
-// focus as a press reaches a widget, before the widget (or any filter) sees
-// it; this filter sees it next, and the press ends here: the widget never
-// goes down, so the release, whenever it comes, finds nothing to complete. A
-// control that acts after a refusal does what its click does, now that the
-// refusal's message has been answered.
+// It turns away the press a message answered on its way to its widget: the
+// refusal of the control its focus move left (FocusChanged marks it), or
+// any other message box that came up meanwhile (a cell's commit as the
+// press brought its window forward). A press comes to its window first,
+// which hands it to the widget under it: Qt gives the focus (and a child
+// window the activation) as the press reaches the widget, before the
+// widget (or any filter) sees it; this filter sees it next, and the press
+// ends here: the widget never goes down, so the release, whenever it comes,
+// finds nothing to complete. What Qt sends with it (its double click, its
+// context menu) ends here too, up to the next press. A control that acts
+// after a refusal does what its click does, now that the refusal's message
+// has been answered.
 //
 // A key or a press reaches the window before any widget of it, and so
 // before the focus moves for it: the user acts anew.
@@ -125,23 +169,83 @@ public:
         }
         if (event->type() == QEvent::KeyPress || IsPress(*event))
             tracker.answered = {};
-        if (!IsPress(*event))
+        if (watched->isWindowType()) {
+            // A press at its window, on its way to a widget; its release
+            // comes once it got there, if ever.
+            if (IsPress(*event))
+                pressAtWindow_ = {static_cast<QWindow*>(watched), ShownMessageCount()};
+            else if (event->type() == QEvent::MouseButtonRelease)
+                pressAtWindow_ = {};
             return false;
-        KitControl* const turnedAway = std::exchange(tracker.pressTurnedAway, nullptr);
-        KitControl* const refusedBy = std::exchange(tracker.pressRefusedBy, nullptr);
-        if (turnedAway == nullptr || !watched->isWidgetType()
-            || KitFocus::ControlOf(static_cast<QWidget*>(watched)) != turnedAway)
+        }
+        if (!IsPressOrItsSequel(*event) || !watched->isWidgetType())
             return false;
-        // Only the left button clicks.
-        if (turnedAway->actsAfterRefusal() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            // The refusing box has the focus back: what the click does next
-            // may take it away.
-            if (tracker.current == refusedBy)
-                tracker.answered = {refusedBy, OwnerWindow(static_cast<QWidget*>(watched))};
-            turnedAway->actAfterRefusal();
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && widget->window()->windowHandle() == pressAtWindow_.window) {
+            // A message came up on its way: the window forgot the press.
+            const bool interrupted = pressAtWindow_.messages != ShownMessageCount();
+            pressAtWindow_ = {};
+            if (interrupted && qobject_cast<QMdiSubWindow*>(widget) != nullptr) {
+                CompleteFramePress(widget, *static_cast<QMouseEvent*>(event));
+                return true;
+            }
+            if (interrupted && !tracker.turnedAway.on)
+                TurnAwayPress(KitFocus::ControlOf(widget), nullptr);
+        }
+        if (!tracker.turnedAway.on)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (tracker.turnedAway.reached) {
+                tracker.turnedAway = {};  // a press of its own
+                return false;
+            }
+            tracker.turnedAway.reached = true;
+            actAfterRefusal(widget, static_cast<QMouseEvent*>(event)->button());
         }
         return true;
     }
+
+private:
+    // A press on a child window's frame (its close box, its title bar, its
+    // border) that a message interrupted as it brought the window forward
+    // does what it meant, whole. The frame lost track of the mouse as the
+    // box came up (it knows its close box from a move over it), so the
+    // mouse comes back there; and the press's release, which may have gone
+    // under the box, follows it at once. The close box is never refused.
+    static void CompleteFramePress(QWidget* frame, const QMouseEvent& press)
+    {
+        const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, press.position(), press.scenePosition(), press.globalPosition(), button, buttons,
+                              press.modifiers());
+            QCoreApplication::sendEvent(frame, &event);
+        };
+        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, press.button(), press.buttons());
+        send(QEvent::MouseButtonRelease, press.button(), press.buttons() & ~press.button());
+    }
+
+    // The press reached its widget: a control that acts after a refusal
+    // clicks, for the left button (the only one that clicks).
+    static void actAfterRefusal(QWidget* widget, Qt::MouseButton button)
+    {
+        Tracker& tracker = TheTracker();
+        KitControl* const pressed = tracker.turnedAway.pressed;
+        if (pressed == nullptr || !pressed->actsAfterRefusal() || button != Qt::LeftButton
+            || KitFocus::ControlOf(widget) != pressed)
+            return;
+        // The refusing box has the focus back: what the click does next may
+        // take it away.
+        if (tracker.turnedAway.refusedBy != nullptr && tracker.current == tracker.turnedAway.refusedBy)
+            tracker.answered = {tracker.turnedAway.refusedBy, OwnerWindow(widget)};
+        pressed->actAfterRefusal();
+    }
+
+    // The press under way at its window, and the messages shown before it
+    // came there.
+    struct PressAtWindow {
+        QPointer<QWindow> window;
+        int messages = 0;
+    } pressAtWindow_;
 };
 
 PressWatcher& ThePressWatcher()
@@ -188,29 +292,21 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
         tracker.leaving.remove(previous);
         tracker.arriving = outer;
     }
-    // The lost-focus handler may have moved the focus on; the new control
-    // hears of it only if it still holds the focus.
-    if (next == nullptr)
-        return;
+    // The lost-focus handler may have moved the focus on.
     const bool sentBack = tracker.current != next;
     // It sent the focus back, or said why it let it go (a refusal, as the
     // focus went to another window): a press that moved it is turned away,
-    // its answer the message that came with the refusal. Nothing else it
-    // does (a click on release, a page, a cell, a list) happens, but for a
-    // control that acts after a refusal. A press that got as far as its
-    // control would stay drawn down there: the modal box made the window
-    // forget it, and no release reaches it.
-    if (byPress && (sentBack || ShownMessageCount() != messages)) {
-        tracker.pressTurnedAway = next;
-        tracker.pressRefusedBy = previous;
-        // Should the press never reach its widget, the mark goes with the
-        // turn of the event loop.
-        QTimer::singleShot(0, qApp, [] {
-            TheTracker().pressTurnedAway = nullptr;
-            TheTracker().pressRefusedBy = nullptr;
-        });
-    }
-    if (!sentBack)
+    // its answer the message that came with the refusal, whatever it
+    // pressed (a kit control or another widget, a plain button or list of
+    // another window). Nothing else it does (a click on release, a page, a
+    // cell, a list, a menu) happens, but for a control that acts after a
+    // refusal. A press that got as far as its widget would stay drawn down
+    // there: the modal box made the window forget it, and no release
+    // reaches it.
+    if (byPress && (sentBack || ShownMessageCount() != messages))
+        TurnAwayPress(next, previous);
+    // The new control hears of it only if it still holds the focus.
+    if (next != nullptr && !sentBack)
         RaiseEvent(next->onGotFocus);
 }
 
@@ -309,10 +405,10 @@ KitControl::~KitControl()
         tracker.current = nullptr;
     if (tracker.arriving == this)
         tracker.arriving = nullptr;
-    if (tracker.pressTurnedAway == this)
-        tracker.pressTurnedAway = nullptr;
-    if (tracker.pressRefusedBy == this)
-        tracker.pressRefusedBy = nullptr;
+    if (tracker.turnedAway.pressed == this)
+        tracker.turnedAway.pressed = nullptr;
+    if (tracker.turnedAway.refusedBy == this)
+        tracker.turnedAway.refusedBy = nullptr;
     if (tracker.answered.control == this)
         tracker.answered = {};
     tracker.leaving.remove(this);

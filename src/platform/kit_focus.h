@@ -5,11 +5,15 @@
 // shown after the control's caption, for screen readers (accessible_names.h).
 //
 // A move counts only when the focus lands on a widget of this application
-// that is not inside a message box or a popup (a drop-down list, a menu).
-// Then the control that had the focus gets onLostFocus and the new one
-// onGotFocus, in that order. When the focus leaves for a message box, a
-// popup or another application, nothing runs, and nothing runs either when it
-// comes back to the same control. A control the focus only passes through
+// that is not inside a message box or a popup (a drop-down list, a menu),
+// and that a mouse press did not give it as it landed on a window's frame
+// or a spot no control takes (a title bar, a close box, a border, a
+// caption, the window's background): that is the user moving, sizing or
+// closing a window, and leaves no control. Then the control that had the
+// focus gets onLostFocus and the new one onGotFocus, in that order. When the
+// focus leaves for a message box, a popup, a frame under a press or
+// another application, nothing runs, and nothing runs either when it comes
+// back to the same control. A control the focus only passes through
 // (the lost-focus handler of the one it left sends the focus on before the
 // new one heard onGotFocus) hears neither onGotFocus nor onLostFocus. A
 // control whose onLostFocus runs does not hear it again until it returns.
@@ -18,12 +22,17 @@
 // window, and only to a control that is shown (KitControl::
 // returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
 // back, or that the control it left answered with a message as the focus
-// went on to another window, is turned away: it does nothing more in the
-// control it pressed (no click, no tab, no cell, no drop-down, and no button
-// left drawn down); the message is its answer. Whether a press moved the
-// focus is known before the lost-focus handler runs: its message box is
-// modal, the window forgets the press as the box blocks it, and the press's
-// release, while the box is up or after it, completes nothing. A control
+// went on to another window, or that any other message box met on its way
+// to its widget (a cell's commit as the press brought its window forward),
+// is turned away, whatever it pressed (a kit control, a plain button, list
+// or box of another window): it does nothing more there (no click, no tab,
+// no cell, no drop-down, no menu, no double click, and nothing left drawn
+// down); the message is its answer. Whether a press moved the focus is
+// known before the lost-focus handler runs: its message box is modal, the
+// window forgets the press as the box blocks it, and the press's release,
+// while the box is up or after it, completes nothing. A press on a child
+// window's frame that a message met on its way does what it meant, whole:
+// its close box is never refused. A control
 // that lets the user leave or discard what the box holds
 // (KitButton::setActsAfterRefusal) does what its click does as the press
 // reaches it (a press of the left button, the one that clicks), once the

@@ -12,16 +12,20 @@
 // starts, against the radio simulator in process, on virtual time.
 
 #include "alignment/ui/frm_adj_txp.h"
+#include "app/form_setup.h"
 #include "app/mdimain.h"
+#include "channels/ui/frm_chann.h"
 #include "core/memory_image.h"
 #include "core/ui/form_open_chann.h"
 #include "core/ui/form_save_chann.h"
 #include "core/ui/frm_about.h"
+#include "link/link_state.h"
 #include "link/transfer_engine.h"
 #include "link/ui/editor_window.h"
 #include "link/ui/form_comm_write.h"
 #include "options/ui/frm_option.h"
 #include "options/ui/vfo_frame.h"
+#include "platform/file_browser.h"
 #include "platform/kit_button.h"
 #include "platform/kit_focus.h"
 #include "platform/kit_grid.h"
@@ -44,6 +48,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -85,8 +90,17 @@ enum class Next {
 enum class Left { ByTab, ForAnotherWindowAndBack };
 // A press that takes no focus, as a screen reader makes it.
 enum class Press { Write, Save, PageTab };
-// A control the mouse presses, its press taking the focus from a box.
-enum class Pressed { Read, Open, Close, Default, Write, Save, PageTab, GridCell, DropDown };
+// A control the mouse presses, its press taking the focus from a box (the
+// last, another box of its window, by the right button, for its menu).
+enum class Pressed { Read, Open, Close, Default, Write, Save, PageTab, GridCell, DropDown, OtherBoxMenu };
+
+// A control of another window the mouse presses, its press taking the focus
+// from a box: the two-tone window's buttons (kit controls), and the plain
+// controls of the ".dat" open dialog and the port setup.
+enum class Elsewhere { TwoToneWrite, TwoToneClose, OpenConfirm, OpenCancel, OpenDriveList, SetupOk, SetupPort };
+
+// A spot of the box's window that no control takes.
+enum class Spot { CloseBox, TitleBar, Caption };
 
 // How the options window comes to paint while the ANI holds a refused text,
 // and what then sends it.
@@ -352,9 +366,27 @@ const char* NameOf(Press press)
 
 const char* NameOf(Pressed pressed)
 {
-    static const char* const names[] = {"Read", "Open",       "Close",       "Default",         "Write",
-                                        "Save", "a page tab", "a grid cell", "a drop-down list"};
+    static const char* const names[] = {"Read",        "Open",
+                                        "Close",       "Default",
+                                        "Write",       "Save",
+                                        "a page tab",  "a grid cell",
+                                        "a drop-down list", "another box's menu (the right button)"};
     return names[static_cast<int>(pressed)];
+}
+
+const char* NameOf(Elsewhere elsewhere)
+{
+    static const char* const names[] = {"the two-tone window's Write", "the two-tone window's Close",
+                                        "the open dialog's Confirm",   "the open dialog's Cancel",
+                                        "the open dialog's drive list", "the port setup's OK",
+                                        "a port of the port setup"};
+    return names[static_cast<int>(elsewhere)];
+}
+
+const char* NameOf(Spot spot)
+{
+    static const char* const names[] = {"the close box", "the title bar", "the box's caption"};
+    return names[static_cast<int>(spot)];
 }
 
 const char* NameOf(KitDriver::ReleaseAt release)
@@ -366,7 +398,7 @@ const char* NameOf(KitDriver::ReleaseAt release)
 QStringList DrawnDown(const QWidget* root)
 {
     QStringList down;
-    for (const QPushButton* button : root->findChildren<QPushButton*>())
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
         if (button->isDown())
             down << button->text();
     return down;
@@ -432,6 +464,8 @@ Q_DECLARE_METATYPE(AniRoute)
 Q_DECLARE_METATYPE(Left)
 Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(Pressed)
+Q_DECLARE_METATYPE(Spot)
+Q_DECLARE_METATYPE(Elsewhere)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 class TestBoxTextChecked : public QObject, private SimAppFixture {
@@ -462,6 +496,8 @@ private slots:
     void press_after_a_refusal_through_the_window_acts_once_or_does_nothing_more();
     void press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more_data();
     void press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more();
+    void press_on_the_frame_or_a_caption_no_longer_leaves_the_box_data();
+    void press_on_the_frame_or_a_caption_no_longer_leaves_the_box();
 
 private:
     struct Controls {
@@ -492,6 +528,14 @@ private:
     // Whether the press did what it does: the write went out (its message
     // taken), the save dialog opened, the first page shows.
     bool pressActed(const Controls& c, Press press, int writesBefore);
+    // Opens the window of a control elsewhere; returns it.
+    const Window* openElsewhere(Elsewhere elsewhere);
+    // The widget a mouse press lands on for a control of another window,
+    // and where in it.
+    static std::pair<QWidget*, QPoint> WhereToPress(Elsewhere elsewhere);
+    // The widget a mouse press lands on for a spot of the box's window, and
+    // where in it.
+    static std::pair<QWidget*, QPoint> WhereToPress(const Controls& c, Spot spot);
     // The widget a mouse press lands on for a control, and where in it.
     static std::pair<QWidget*, QPoint> WhereToPress(const Controls& c, Pressed pressed);
     // A drop-down list beside the box, or nullptr (the alignment limits).
@@ -1065,7 +1109,7 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
     QTest::addColumn<Pressed>("pressed");
     QTest::addColumn<KitDriver::ReleaseAt>("release");
     for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
-        for (int p = 0; p <= static_cast<int>(Pressed::DropDown); ++p) {
+        for (int p = 0; p <= static_cast<int>(Pressed::OtherBoxMenu); ++p) {
             const auto pressed = static_cast<Pressed>(p);
             if (!Applies(box, pressed))
                 continue;
@@ -1114,10 +1158,12 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
     const int gridRow = grid != nullptr ? grid->row() : 0;
     const int reads = radio_->heardCount(RadioSimulator::Heard::Read);
     const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
-    KitDriver::ClickThroughWindow(target, at, *recorder_, release);
+    KitDriver::ClickThroughWindow(target, at, *recorder_, release,
+                                  pressed == Pressed::OtherBoxMenu ? Qt::RightButton : Qt::LeftButton);
 
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
     QCOMPARE(DrawnDown(main_), QStringList{});
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
     QCOMPARE(Windows::Find<Form_open_chann>() != nullptr, pressed == Pressed::Open);
@@ -1155,42 +1201,171 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
 
 void TestBoxTextChecked::press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more_data()
 {
-    QTest::addColumn<Pressed>("pressed");
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Elsewhere>("elsewhere");
     QTest::addColumn<KitDriver::ReleaseAt>("release");
-    for (Pressed pressed : {Pressed::Write, Pressed::Close}) {
-        for (auto release : {KitDriver::ReleaseAt::UnderTheBox, KitDriver::ReleaseAt::AfterTheBox})
-            QTest::addRow("%s, %s", NameOf(pressed), NameOf(release)) << pressed << release;
+    for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
+        for (int e = 0; e <= static_cast<int>(Elsewhere::SetupPort); ++e) {
+            const auto elsewhere = static_cast<Elsewhere>(e);
+            if (IsTone(box) && elsewhere <= Elsewhere::TwoToneClose)
+                continue;  // the box's own window
+            for (auto release : {KitDriver::ReleaseAt::UnderTheBox, KitDriver::ReleaseAt::AfterTheBox})
+                QTest::addRow("%s refused, then %s, %s", NameOf(box), NameOf(elsewhere), NameOf(release))
+                    << box << elsewhere << release;
+        }
     }
 }
 
 void TestBoxTextChecked::press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more()
 {
-    // The ANI holds a text it refuses, and the user clicks a button of the
-    // two-tone window beside it: the ANI says why as it is left, and the
+    // A box holds a text it refuses, and the user clicks a control of
+    // another window beside it: the box says why as it is left, and the
     // focus stays where the user sent it. The press is answered as one in
-    // the box's own window: Close acts once the message is answered, Write
-    // does nothing more, and no button stays drawn down.
-    QFETCH(Pressed, pressed);
+    // the box's own window, whatever it pressed: Close acts once the
+    // message is answered; anything else does nothing more (no click, no
+    // list dropped down, no port chosen), and no button stays drawn down.
+    QFETCH(Box, box);
+    QFETCH(Elsewhere, elsewhere);
     QFETCH(KitDriver::ReleaseAt, release);
-    const Controls tone = open(Box::ToneA);
-    const Controls c = open(Box::Ani);
+    // The two windows side by side.
+    Windows::Unload<frm_chann>();
+    const Window* other = openElsewhere(elsewhere);
+    const Controls c = open(box);
     main_->mdiArea()->tileSubWindows();
     QApplication::processEvents();
-    const Case expected = CaseOf(Box::Ani, Way::Keys);
+    const Case expected = CaseOf(box, Way::Keys);
     arrive(c, Way::Keys, expected.failing);
     QCOMPARE(recorder_->count(), 0);
 
-    const QPointer<Window> toneWindow(tone.window);
-    const auto [target, at] = WhereToPress(tone, pressed);
+    const QPointer<const Window> otherWindow(other);
+    const auto [target, at] = WhereToPress(elsewhere);
     const int writes = radio_->heardCount(RadioSimulator::Heard::Write);
+    const int port = CommPortNo;
     KitDriver::ClickThroughWindow(target, at, *recorder_, release);
 
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
     QCOMPARE(DrawnDown(main_), QStringList{});
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Write), writes);
-    QCOMPARE(toneWindow.isNull() || !toneWindow->isLoaded(), pressed == Pressed::Close);
-    if (pressed == Pressed::Write)
-        QVERIFY(tone.window->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(otherWindow.isNull() || !otherWindow->isLoaded(), elsewhere == Elsewhere::TwoToneClose);
+    if (auto* setup = Windows::Find<Form_setup>())
+        QVERIFY(setup->Option[port - 1]->isChecked());
+    QCOMPARE(CommPortNo, port);
+    if (elsewhere != Elsewhere::TwoToneClose)
+        QVERIFY(other->isAncestorOf(QApplication::focusWidget()));
+}
+
+const Window* TestBoxTextChecked::openElsewhere(Elsewhere elsewhere)
+{
+    switch (elsewhere) {
+    case Elsewhere::TwoToneWrite:
+    case Elsewhere::TwoToneClose:
+        return open(Box::ToneA).window;
+    case Elsewhere::OpenConfirm:
+    case Elsewhere::OpenCancel:
+    case Elsewhere::OpenDriveList:
+        main_->File_Open->trigger();
+        return Windows::Find<Form_open_chann>();
+    case Elsewhere::SetupOk:
+    case Elsewhere::SetupPort:
+        main_->proc_setup->trigger();
+        return Windows::Find<Form_setup>();
+    }
+    return nullptr;
+}
+
+std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(Elsewhere elsewhere)
+{
+    const auto centre = [](QWidget* widget) -> std::pair<QWidget*, QPoint> {
+        QWidget* input = KitDriver::InputOf(widget);
+        return {input, input->rect().center()};
+    };
+    auto* twoTone = Windows::Find<frm_2tone>();
+    auto* openDialog = Windows::Find<Form_open_chann>();
+    auto* setup = Windows::Find<Form_setup>();
+    switch (elsewhere) {
+    case Elsewhere::TwoToneWrite:
+        return centre(twoTone->Command_Write);
+    case Elsewhere::TwoToneClose:
+        return centre(twoTone->Command_close);
+    case Elsewhere::OpenConfirm:
+        return centre(openDialog->Command_enter);
+    case Elsewhere::OpenCancel:
+        return centre(openDialog->Command_close);
+    case Elsewhere::OpenDriveList:
+        // A list drops down as the button goes down on its arrow.
+        return {openDialog->Drive1, QPoint(openDialog->Drive1->width() - 4, openDialog->Drive1->height() / 2)};
+    case Elsewhere::SetupOk:
+        return centre(setup->Command_ok);
+    case Elsewhere::SetupPort: {
+        // A port other than the one chosen.
+        QRadioButton* port = setup->Option[CommPortNo == 1 ? 1 : 0];
+        return {port, QPoint(6, port->height() / 2)};
+    }
+    }
+    return {};
+}
+
+void TestBoxTextChecked::press_on_the_frame_or_a_caption_no_longer_leaves_the_box_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Spot>("spot");
+    for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
+        for (Spot spot : {Spot::CloseBox, Spot::TitleBar, Spot::Caption})
+            QTest::addRow("%s refused, then %s", NameOf(box), NameOf(spot)) << box << spot;
+    }
+}
+
+void TestBoxTextChecked::press_on_the_frame_or_a_caption_no_longer_leaves_the_box()
+{
+    // The user clicks the window's frame (its close box, its title bar) or
+    // a spot no control takes (a caption) while a box holds a text it
+    // refuses: that is no leave of the box, so nothing is checked and no
+    // message shows. The close box closes the window at once, dropping
+    // what no commit stored, as Close does; elsewhere the box keeps its
+    // edit, which its next leave checks.
+    QFETCH(Box, box);
+    QFETCH(Spot, spot);
+    const Case expected = CaseOf(box, Way::Keys);
+    const Controls c = open(box);
+    const QByteArray before = FieldBytes(box);
+    arrive(c, Way::Keys, expected.failing);
+    const QByteArray arrived = FieldBytes(box);  // the ANI stores every change
+
+    const QPointer<Window> window(c.window);
+    const auto [target, at] = WhereToPress(c, spot);
+    KitDriver::ClickThroughWindow(target, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+
+    QCOMPARE(recorder_->takeTexts(), QStringList{});
+    QCOMPARE(window.isNull() || !window->isLoaded(), spot == Spot::CloseBox);
+    if (spot == Spot::CloseBox) {
+        QCOMPARE(FieldBytes(box).toHex(' '), before.toHex(' '));
+        return;
+    }
+    QCOMPARE(c.box->text(), expected.failing);
+    QCOMPARE(FieldBytes(box).toHex(' '), arrived.toHex(' '));
+    QTest::mouseClick(KitDriver::InputOf(c.other), Qt::LeftButton);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+}
+
+std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Spot spot)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
+    switch (spot) {
+    case Spot::CloseBox:
+        return {frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::CloseBox)};
+    case Spot::TitleBar:
+        return {frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::TitleBar)};
+    case Spot::Caption:
+        break;
+    }
+    for (QLabel* label : c.window->findChildren<QLabel*>()) {
+        if (label->buddy() == c.box || label == c.box->captionLabel())
+            return {label, label->rect().center()};
+    }
+    QTest::qFail("the box has no caption", __FILE__, __LINE__);
+    return {c.box, {}};
 }
 
 KitList* TestBoxTextChecked::DropDownOf(const Controls& c)
@@ -1205,23 +1380,23 @@ KitList* TestBoxTextChecked::DropDownOf(const Controls& c)
 std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Pressed pressed)
 {
     auto* editor = dynamic_cast<EditorWindow*>(c.window);
-    const auto button = [](KitButton* b) -> std::pair<QWidget*, QPoint> {
-        QWidget* push = KitDriver::InputOf(b);
-        return {push, push->rect().center()};
+    const auto centre = [](QWidget* control) -> std::pair<QWidget*, QPoint> {
+        QWidget* input = KitDriver::InputOf(control);
+        return {input, input->rect().center()};
     };
     switch (pressed) {
     case Pressed::Read:
-        return button(editor->Command_read);
+        return centre(editor->Command_read);
     case Pressed::Open:
-        return button(editor->Command_open);
+        return centre(editor->Command_open);
     case Pressed::Close:
-        return button(editor->Command_close);
+        return centre(editor->Command_close);
     case Pressed::Default:
-        return button(c.defaults);
+        return centre(c.defaults);
     case Pressed::Write:
-        return button(c.write);
+        return centre(c.write);
     case Pressed::Save:
-        return button(c.save);
+        return centre(c.save);
     case Pressed::PageTab: {
         auto* bar = c.tabs->findChild<QTabBar*>();
         return {bar, bar->tabRect(PageTabOf(c) - 1).center()};
@@ -1236,6 +1411,8 @@ std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, 
         // A list drops down as the button goes down on its arrow.
         return {combo, QPoint(combo->width() - 4, combo->height() / 2)};
     }
+    case Pressed::OtherBoxMenu:
+        return centre(c.other);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "channels/chann_grid.h"
 #include "channels/ui/frm_chann.h"
 #include "core/dat_file.h"
+#include "core/ui/form_open_chann.h"
 #include "core/ui/form_save_chann.h"
 #include "link/transfer_engine.h"
 #include "link/ui/form_comm_read.h"
@@ -21,6 +22,8 @@
 #include "support/sim_app_fixture.h"
 
 #include <QAccessible>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +68,8 @@ ReadControls LoadReader(Editor editor)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
+
 class TestShownIsSent : public QObject, private SimAppFixture {
     Q_OBJECT
 private slots:
@@ -75,6 +80,8 @@ private slots:
     void write_sends_the_frequency_open_in_its_cell();
     void refused_frequency_open_in_its_cell_stops_the_write_data();
     void refused_frequency_open_in_its_cell_stops_the_write();
+    void press_bringing_the_window_forward_over_a_refused_cell_is_answered_data();
+    void press_bringing_the_window_forward_over_a_refused_cell_is_answered();
     void save_keeps_the_frequency_open_in_its_cell_data();
     void save_keeps_the_frequency_open_in_its_cell();
     void refused_frequency_open_in_its_cell_stops_the_save_data();
@@ -195,6 +202,53 @@ void TestShownIsSent::refused_frequency_open_in_its_cell_stops_the_write()
     // The cell was committed as leaving it would: the replacement stands.
     QCOMPARE(channels_->MSF_Chann->textMatrix(1, ChannCol::RxFreq), QStringLiteral("136.00000"));
     QCOMPARE(RowHex(Edata, 0).left(11), QByteArray("00 00 60 13"));
+}
+
+void TestShownIsSent::press_bringing_the_window_forward_over_a_refused_cell_is_answered_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    for (const bool closeBox : {false, true}) {
+        const char* pressed = closeBox ? "the close box: the window closes" : "Write: nothing more";
+        QTest::addRow("%s, released under the box", pressed) << closeBox << KitDriver::ReleaseAt::UnderTheBox;
+        QTest::addRow("%s, released after the box", pressed) << closeBox << KitDriver::ReleaseAt::AfterTheBox;
+    }
+}
+
+void TestShownIsSent::press_bringing_the_window_forward_over_a_refused_cell_is_answered()
+{
+    // The frequency is left open in its cell while the open dialog comes in
+    // front; the user clicks the channel window, which comes forward and
+    // redraws its rows: the cell's commit refuses the frequency in the
+    // application's own modal box, as the press is on its way. That press
+    // is answered: Write writes nothing and is not left drawn down; the
+    // close box, never refused, closes the window.
+    QFETCH(bool, closeBox);
+    QFETCH(KitDriver::ReleaseAt, release);
+    KitDriver::Activate(main_);
+    typeIntoTheRxCell(kOutOfBand);
+    main_->File_Open->trigger();
+    QVERIFY(Windows::Find<Form_open_chann>() != nullptr);
+    QCOMPARE(recorder_->count(), 0);
+
+    const QPointer<frm_chann> window(channels_);
+    auto* frame = qobject_cast<QMdiSubWindow*>(channels_->frameWidget());
+    QWidget* const write = KitDriver::InputOf(channels_->Command_Write);
+    if (closeBox)
+        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::CloseBox),
+                                      *recorder_, release);
+    else
+        KitDriver::ClickThroughWindow(write, write->rect().center(), *recorder_, release);
+    QCOMPARE(recorder_->takeTexts(), QStringList{kRxMessage});
+    QCOMPARE(window.isNull() || !window->isLoaded(), closeBox);
+    clock_->advance(20000);
+    QVERIFY(radio_->heard.isEmpty());
+    if (closeBox) {
+        channels_ = nullptr;
+        return;
+    }
+    QVERIFY(!write->property("down").toBool());
+    QCOMPARE(channels_->MSF_Chann->textMatrix(1, ChannCol::RxFreq), QStringLiteral("136.00000"));
 }
 
 void TestShownIsSent::save_keeps_the_frequency_open_in_its_cell_data()

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -267,11 +268,17 @@ enum class Pressed {
     ButtonOpeningAWindow,
     // The right button, which clicks no button.
     ButtonActingAfterRefusalRightButton,
+    // The right button on another box: its own menu.
+    BoxMenu,
 };
+
+// A button of another window a mouse press gives the focus to.
+enum class OtherButton { Kit, KitActingAfterRefusal, Plain };
 
 const Message kRefusal{SameText(QStringLiteral("refused")), Titles::OperatePromptLower, MessageIcon::Exclamation};
 }  // namespace
 Q_DECLARE_METATYPE(Pressed)
+Q_DECLARE_METATYPE(OtherButton)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data()
@@ -287,7 +294,8 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_
         {"a button that acts after a refusal and opens a window (Open): the box refuses once",
          Pressed::ButtonOpeningAWindow},
         {"the right button on a button that acts after a refusal: no click",
-         Pressed::ButtonActingAfterRefusalRightButton}};
+         Pressed::ButtonActingAfterRefusalRightButton},
+        {"the right button on another box: no menu", Pressed::BoxMenu}};
     for (const auto& [name, pressed] : rows) {
         QTest::addRow("%s, released under the box", name) << pressed << KitDriver::ReleaseAt::UnderTheBox;
         QTest::addRow("%s, released after the box", name) << pressed << KitDriver::ReleaseAt::AfterTheBox;
@@ -356,15 +364,21 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
         {Pressed::Tab, {bar, bar->tabRect(1).center()}},
         {Pressed::Cell, {table->viewport(), table->visualRect(table->model()->index(1, 1)).center()}},
         // A list drops down as the button goes down on its arrow.
-        {Pressed::List, {combo, QPoint(combo->width() - 4, combo->height() / 2)}}};
+        {Pressed::List, {combo, QPoint(combo->width() - 4, combo->height() / 2)}},
+        {Pressed::BoxMenu, {KitDriver::InputOf(second_), KitDriver::InputOf(second_)->rect().center()}}};
     const auto [widget, at] = where.at(onButton ? Pressed::Button : pressed);
     const Qt::MouseButton mouseButton =
-        pressed == Pressed::ButtonActingAfterRefusalRightButton ? Qt::RightButton : Qt::LeftButton;
+        pressed == Pressed::ButtonActingAfterRefusalRightButton || pressed == Pressed::BoxMenu ? Qt::RightButton
+                                                                                               : Qt::LeftButton;
     const auto press = [&] {
         KitDriver::ClickThroughWindow(widget, at, recorder, release, mouseButton);
         if (combo->view()->isVisible()) {
             acted << QStringLiteral("dropped");
             combo->hidePopup();
+        }
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            acted << QStringLiteral("menu");
+            menu->close();
         }
     };
     // What the press does when nothing refuses.
@@ -374,7 +388,8 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
                                           {Pressed::List, {QStringLiteral("dropped")}},
                                           {Pressed::ButtonActingAfterRefusal, {QStringLiteral("click")}},
                                           {Pressed::ButtonOpeningAWindow, {QStringLiteral("click")}},
-                                          {Pressed::ButtonActingAfterRefusalRightButton, {}}};
+                                          {Pressed::ButtonActingAfterRefusalRightButton, {}},
+                                          {Pressed::BoxMenu, {QStringLiteral("menu")}}};
     const bool actsAfterRefusal = button->actsAfterRefusal();
 
     press();
@@ -418,12 +433,15 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
 
 void TestKitFocus::press_in_another_window_whose_leave_said_why_does_nothing_more_data()
 {
-    QTest::addColumn<bool>("actsAfterRefusal");
+    QTest::addColumn<OtherButton>("kind");
     QTest::addColumn<KitDriver::ReleaseAt>("release");
-    for (const bool acts : {false, true}) {
-        const char* name = acts ? "a button that acts after a refusal: it clicks once" : "a button: no click";
-        QTest::addRow("%s, released under the box", name) << acts << KitDriver::ReleaseAt::UnderTheBox;
-        QTest::addRow("%s, released after the box", name) << acts << KitDriver::ReleaseAt::AfterTheBox;
+    const std::pair<const char*, OtherButton> rows[] = {
+        {"a button: no click", OtherButton::Kit},
+        {"a button that acts after a refusal: it clicks once", OtherButton::KitActingAfterRefusal},
+        {"a plain Qt button, no kit control: no click", OtherButton::Plain}};
+    for (const auto& [name, kind] : rows) {
+        QTest::addRow("%s, released under the box", name) << kind << KitDriver::ReleaseAt::UnderTheBox;
+        QTest::addRow("%s, released after the box", name) << kind << KitDriver::ReleaseAt::AfterTheBox;
     }
 }
 
@@ -431,37 +449,50 @@ void TestKitFocus::press_in_another_window_whose_leave_said_why_does_nothing_mor
 {
     // The box the focus leaves for another window (a child window beside
     // its own) refuses what it holds and says why; the focus stays where the
-    // press sent it, and the press is answered as one sent back is: the
-    // window drops its release, so it never clicks on its own, and nothing
-    // is left drawn down.
-    QFETCH(bool, actsAfterRefusal);
+    // press sent it, and the press is answered as one sent back is, whatever
+    // it pressed: the window drops its release, so it never clicks on its
+    // own, and nothing is left drawn down.
+    QFETCH(OtherButton, kind);
     QFETCH(KitDriver::ReleaseAt, release);
     MessageRecorder recorder;
     auto* other = new Window(WindowKind::Child);
-    auto* button = new KitButton;
-    (new QVBoxLayout(other))->addWidget(button);
+    auto* layout = new QVBoxLayout(other);
     window_->layout()->addWidget(other);
     int clicks = 0;
-    button->onClick = [&] { ++clicks; };
-    if (actsAfterRefusal)
-        button->setActsAfterRefusal();
+    QWidget* input = nullptr;
+    KitControl* control = nullptr;
+    if (kind == OtherButton::Plain) {
+        auto* plain = new QPushButton(QStringLiteral("OK"));
+        layout->addWidget(plain);
+        connect(plain, &QPushButton::clicked, this, [&] { ++clicks; });
+        input = plain;
+    } else {
+        auto* button = new KitButton;
+        layout->addWidget(button);
+        button->onClick = [&] { ++clicks; };
+        if (kind == OtherButton::KitActingAfterRefusal)
+            button->setActsAfterRefusal();
+        input = KitDriver::InputOf(button);
+        control = button;
+    }
     first_->onLostFocus = [&] {
         first_->returnFocusAfterRefusal();
         ShowMessage(kRefusal);
     };
     QApplication::processEvents();
 
-    QWidget* const input = KitDriver::InputOf(button);
+    const int acting = kind == OtherButton::KitActingAfterRefusal ? 1 : 0;
     KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, release);
     QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
-    QCOMPARE(clicks, actsAfterRefusal ? 1 : 0);
+    QCOMPARE(clicks, acting);
     QVERIFY(!input->property("down").toBool());
-    QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(button));
+    QCOMPARE(QApplication::focusWidget(), input);
+    QCOMPARE(KitFocus::Current(), control);
 
     // The focus is there now: the next press clicks.
     KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, release);
     QCOMPARE(recorder.count(), 0);
-    QCOMPARE(clicks, actsAfterRefusal ? 2 : 1);
+    QCOMPARE(clicks, acting + 1);
 }
 
 void TestKitFocus::tab_order_moves_a_control_whole_not_leaving_its_stop_behind()

@@ -20,7 +20,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWindow>
@@ -173,8 +176,14 @@ void ReleaseThroughWindow(QWidget* widget, std::optional<QPoint> at)
 void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release,
                         Qt::MouseButton button)
 {
+    // The user clicks the window as it shows once what is under way is done.
+    QCoreApplication::processEvents();
     const auto [handle, point] = WindowPoint(widget, at);
     QVERIFY(handle != nullptr);
+    // Only what the user can reach: no other window or widget covers it.
+    const QWidget* hit = widget->window()->childAt(point);
+    const QWidget* reached = hit != nullptr ? hit : widget->window();
+    QVERIFY2(reached == widget || widget->isAncestorOf(reached), "another widget covers the point pressed");
     // The press may close the window.
     const QPointer<QWindow> window(handle);
     bool released = false;
@@ -185,6 +194,10 @@ void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, R
             released = true;
         }
     };
+    // The mouse comes to the point first, wherever it last was (a frame
+    // knows its close box from the move over it).
+    QTest::mouseMove(window, point + QPoint(1, 1));
+    QTest::mouseMove(window, point);
     QTest::mousePress(window, button, {}, point);
     recorder.onShow = nullptr;
     recorder.showModal(false);
@@ -193,6 +206,24 @@ void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, R
     QCoreApplication::processEvents();
     if (!released && !window.isNull())
         QTest::mouseRelease(window, button, {}, point);
+}
+
+QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part)
+{
+    // The title bar as the sub-window lays it out for its style: inside
+    // the frame's border, as high as the style's title bar.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState();
+    bar.subControls = QStyle::SC_All;
+    QStyle* style = frame->style();
+    const bool bordered = !style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, frame);
+    const int border = bordered ? 4 : 0;
+    const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame) + (bordered ? 4 : 0) - border;
+    bar.rect = QRect(border, border, frame->width() - 2 * border, height);
+    const auto control = part == FramePart::CloseBox ? QStyle::SC_TitleBarCloseButton : QStyle::SC_TitleBarLabel;
+    return style->subControlRect(QStyle::CC_TitleBar, &bar, control, frame).center();
 }
 
 void ClickHeader(KitGrid* grid, int col)

@@ -15,6 +15,7 @@ class KitGrid;
 class KitList;
 class KitTabStrip;
 class MessageRecorder;
+class QMdiSubWindow;
 class QWidget;
 
 namespace KitDriver {
@@ -60,10 +61,15 @@ enum class ReleaseAt {
     AfterTheBox,  // once the box was answered: the window lost the press
 };
 // A click through the window (above), of the left button unless another is
-// given. The recorder shows its messages in the real modal box for the
+// given, at a point of the widget no other widget covers. The recorder shows its messages in the real modal box for the
 // click; a release due under a box that never came is sent after the press.
 void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, ReleaseAt release,
                         Qt::MouseButton button = Qt::LeftButton);
+
+// A point of a child window's frame, in the frame's own coordinates: the
+// close box of its title bar, or the title bar's caption.
+enum class FramePart { CloseBox, TitleBar };
+QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part);
 
 // Clicks the header cell of a column.
 void ClickHeader(KitGrid* grid, int col);
