@@ -366,18 +366,16 @@ const char* NameOf(Press press)
 
 const char* NameOf(Pressed pressed)
 {
-    static const char* const names[] = {"Read",        "Open",
-                                        "Close",       "Default",
-                                        "Write",       "Save",
-                                        "a page tab",  "a grid cell",
-                                        "a drop-down list", "another box's menu (the right button)"};
+    static const char* const names[] = {
+        "Read", "Open",       "Close",       "Default",          "Write",
+        "Save", "a page tab", "a grid cell", "a drop-down list", "another box's menu (the right button)"};
     return names[static_cast<int>(pressed)];
 }
 
 const char* NameOf(Elsewhere elsewhere)
 {
-    static const char* const names[] = {"the two-tone window's Write", "the two-tone window's Close",
-                                        "the open dialog's Confirm",   "the open dialog's Cancel",
+    static const char* const names[] = {"the two-tone window's Write",  "the two-tone window's Close",
+                                        "the open dialog's Confirm",    "the open dialog's Cancel",
                                         "the open dialog's drive list", "the port setup's OK",
                                         "a port of the port setup"};
     return names[static_cast<int>(elsewhere)];
@@ -392,6 +390,13 @@ const char* NameOf(Spot spot)
 const char* NameOf(KitDriver::ReleaseAt release)
 {
     return release == KitDriver::ReleaseAt::UnderTheBox ? "released under the box" : "released after the box";
+}
+
+// Where a press on a control lands: the middle of its Qt widget.
+std::pair<QWidget*, QPoint> CentreOf(QWidget* control)
+{
+    QWidget* input = KitDriver::InputOf(control);
+    return {input, input->rect().center()};
 }
 
 // The captions of the buttons under `root` left drawn down.
@@ -1276,27 +1281,23 @@ const Window* TestBoxTextChecked::openElsewhere(Elsewhere elsewhere)
 
 std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(Elsewhere elsewhere)
 {
-    const auto centre = [](QWidget* widget) -> std::pair<QWidget*, QPoint> {
-        QWidget* input = KitDriver::InputOf(widget);
-        return {input, input->rect().center()};
-    };
     auto* twoTone = Windows::Find<frm_2tone>();
     auto* openDialog = Windows::Find<Form_open_chann>();
     auto* setup = Windows::Find<Form_setup>();
     switch (elsewhere) {
     case Elsewhere::TwoToneWrite:
-        return centre(twoTone->Command_Write);
+        return CentreOf(twoTone->Command_Write);
     case Elsewhere::TwoToneClose:
-        return centre(twoTone->Command_close);
+        return CentreOf(twoTone->Command_close);
     case Elsewhere::OpenConfirm:
-        return centre(openDialog->Command_enter);
+        return CentreOf(openDialog->Command_enter);
     case Elsewhere::OpenCancel:
-        return centre(openDialog->Command_close);
+        return CentreOf(openDialog->Command_close);
     case Elsewhere::OpenDriveList:
         // A list drops down as the button goes down on its arrow.
         return {openDialog->Drive1, QPoint(openDialog->Drive1->width() - 4, openDialog->Drive1->height() / 2)};
     case Elsewhere::SetupOk:
-        return centre(setup->Command_ok);
+        return CentreOf(setup->Command_ok);
     case Elsewhere::SetupPort: {
         // A port other than the one chosen.
         QRadioButton* port = setup->Option[CommPortNo == 1 ? 1 : 0];
@@ -1380,23 +1381,19 @@ KitList* TestBoxTextChecked::DropDownOf(const Controls& c)
 std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Pressed pressed)
 {
     auto* editor = dynamic_cast<EditorWindow*>(c.window);
-    const auto centre = [](QWidget* control) -> std::pair<QWidget*, QPoint> {
-        QWidget* input = KitDriver::InputOf(control);
-        return {input, input->rect().center()};
-    };
     switch (pressed) {
     case Pressed::Read:
-        return centre(editor->Command_read);
+        return CentreOf(editor->Command_read);
     case Pressed::Open:
-        return centre(editor->Command_open);
+        return CentreOf(editor->Command_open);
     case Pressed::Close:
-        return centre(editor->Command_close);
+        return CentreOf(editor->Command_close);
     case Pressed::Default:
-        return centre(c.defaults);
+        return CentreOf(c.defaults);
     case Pressed::Write:
-        return centre(c.write);
+        return CentreOf(c.write);
     case Pressed::Save:
-        return centre(c.save);
+        return CentreOf(c.save);
     case Pressed::PageTab: {
         auto* bar = c.tabs->findChild<QTabBar*>();
         return {bar, bar->tabRect(PageTabOf(c) - 1).center()};
@@ -1412,7 +1409,7 @@ std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, 
         return {combo, QPoint(combo->width() - 4, combo->height() / 2)};
     }
     case Pressed::OtherBoxMenu:
-        return centre(c.other);
+        return CentreOf(c.other);
     }
     return {};
 }

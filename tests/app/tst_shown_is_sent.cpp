@@ -22,10 +22,10 @@
 #include "support/sim_app_fixture.h"
 
 #include <QAccessible>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -235,8 +235,8 @@ void TestShownIsSent::press_bringing_the_window_forward_over_a_refused_cell_is_a
     auto* frame = qobject_cast<QMdiSubWindow*>(channels_->frameWidget());
     QWidget* const write = KitDriver::InputOf(channels_->Command_Write);
     if (closeBox)
-        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::CloseBox),
-                                      *recorder_, release);
+        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::CloseBox), *recorder_,
+                                      release);
     else
         KitDriver::ClickThroughWindow(write, write->rect().center(), *recorder_, release);
     QCOMPARE(recorder_->takeTexts(), QStringList{kRxMessage});
