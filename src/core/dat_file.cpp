@@ -160,9 +160,9 @@ DatResult LoadDatFile(const QString& path, MemoryImage& image)
 {
     if (path.isEmpty())
         return LoadFailed(path, QStringLiteral("no file name"));
-    // Only a regular file, checked as it is opened, not at a look before:
-    // a named pipe would wait for a writer, were it renamed over the name
-    // in between, and a device or a directory is no image file.
+    // Only a regular file, checked at a look and again as it is opened: a
+    // device is not even opened, and a named pipe renamed over the name
+    // after the look is never waited on.
     QString why;
     QFile file;
     if (!OpenRegularFile(file, AT_FDCWD, QFile::encodeName(path), O_RDONLY, why))

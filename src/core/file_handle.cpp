@@ -23,9 +23,24 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
 
 namespace {
 
+// Whether the name, from the folder, is a regular file, as a look finds it.
+bool LooksRegular(int folder, const QByteArray& name, int flags)
+{
+    struct statx look {};
+    const int follow = (flags & O_NOFOLLOW) != 0 ? AT_SYMLINK_NOFOLLOW : 0;
+    return ::statx(folder, name.constData(), follow, STATX_TYPE, &look) != 0 || S_ISREG(look.stx_mode);
+}
+
 // The open of OpenRegularFile, as the system's file.
 FileHandle OpenRegular(int folder, const QByteArray& name, int flags, QString& why)
 {
+    // What is no regular file at a look is not opened at all: opening a
+    // serial device raises its control lines, which may key a radio. What
+    // is renamed over the name after the look is checked as it is opened.
+    if (!LooksRegular(folder, name, flags)) {
+        why = QStringLiteral("it is not a regular file");
+        return {};
+    }
     FileHandle file(::openat(folder, name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen()) {
         why = QStringLiteral("it cannot be opened: ") + SystemError();

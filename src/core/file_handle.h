@@ -36,11 +36,14 @@ private:
 };
 
 // Opens the name, from the folder (AT_FDCWD: the working folder), into the
-// QFile (unbuffered), with the flags (O_RDONLY or O_RDWR, O_NOFOLLOW), its
-// links followed as the system follows them. Whatever is there is opened
-// without waiting for a writer or taking a terminal, and only a regular
-// file is kept: a named pipe renamed over the name a moment before is
-// refused, never waited on. False, with why for the log, where it is not.
+// QFile (unbuffered), with the flags (O_RDONLY or O_RDWR, and O_NOFOLLOW
+// where a link as the last name is refused; else the links are followed as
+// the system follows them). Only a regular file is kept: what a look finds
+// to be none (a device, a named pipe) is not even opened, and whatever is
+// there by the open is opened without waiting for a writer or taking a
+// terminal, then checked: a named pipe renamed over the name a moment
+// before is refused, never waited on. False, with why for the log, where
+// it is not.
 bool OpenRegularFile(QFile& file, int folder, const QByteArray& name, int flags, QString& why);
 
 // Hands the open file to the QFile, which closes it from then on; false

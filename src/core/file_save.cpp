@@ -197,6 +197,15 @@ bool TemporaryFile::replaceTarget()
     return true;
 }
 
+// Gives the new file the owner and group of the old one, where they differ.
+bool GiveOwner(int file, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(file, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+        return true;
+    return ::fchown(file, old.st_uid, old.st_gid) == 0;
+}
+
 // The save of the target through a temporary file (file_save.h).
 FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
 {
@@ -209,22 +218,21 @@ FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
     QFile& file = temporary.file();
     // The file keeps its owner and group. Only root gives a file to another
     // user, and an owner only to a group he is in: where a new file may not
-    // be given them (a member of the file's group saving its maker's file),
-    // the file itself is written.
-    if (::fchown(file.handle(), target.file.st_uid, target.file.st_gid) != 0) {
-        if (errno != EPERM)
-            return Refused(QStringLiteral("its owner cannot be given to a new file: ") + SystemError());
+    // be given them (a member of the file's group saving its maker's file;
+    // a file system or a sandbox that keeps owners of its own), the file
+    // itself is written.
+    if (!GiveOwner(file.handle(), target.file))
         return WriteInPlace(target, bytes, QStringLiteral("a new file may not be the owner's: ") + SystemError());
-    }
-    // Its mode after its owner, as a change of owner may clear set-id bits.
-    if (::fchmod(file.handle(), target.file.st_mode & 07777) != 0)
-        return Refused(QStringLiteral("its mode cannot be given to a new file: ") + SystemError());
     // A temporary file that could not be written or put on the disk (a full
     // disk, or one that reports a failed write only at the flush) is no
     // reason to write the file itself.
     const QString why = WriteOver(file, bytes);
     if (!why.isEmpty())
         return Refused(why);
+    // Its mode once it is written: a write by one who is not root clears
+    // the set-user and set-group bits, as a change of owner does.
+    if (::fchmod(file.handle(), target.file.st_mode & 07777) != 0 || ::fsync(file.handle()) != 0)
+        return Refused(QStringLiteral("its mode cannot be given to a new file: ") + SystemError());
     // Once it is on the disk, only its replacing the file can fail: a shared
     // folder with the sticky bit lets only the file's owner and the folder's
     // replace a file others may still be let write.

@@ -16,9 +16,11 @@
 // refuses the temporary file, its name, or its replacing the file (a shared
 // folder with the sticky bit, the file another user's; a name too long for
 // a temporary name beside it), or where the temporary file may not be given
-// the file's owner and group (the saver not root, the file another user's),
-// but the file itself may be written, the file is written in place
-// (WriteInPlaceKeepingOld).
+// the file's owner and group (the saver not root, the file another user's;
+// a file system that keeps owners of its own), but the file itself may be
+// written, the file is written in place (WriteInPlaceKeepingOld). The mode
+// is given once the text is written, which would clear its set-user and
+// set-group bits.
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +45,7 @@ FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes);
 // then is the file cut to the new length and put on the disk; a failure at
 // any step writes the old bytes back and gives the file its old length, so
 // the old file is kept wherever its own blocks can be written again. What
-// the path names is checked as it is opened: anything but a regular file is
-// refused at once (a named pipe would never give its "old bytes").
+// the path names is checked before and as it is opened: anything but a
+// regular file is refused at once (a device is not even opened; a named
+// pipe would never give its "old bytes").
 FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes);

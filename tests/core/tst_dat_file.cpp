@@ -10,9 +10,11 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -456,6 +458,7 @@ private slots:
     void saveWritesTheFileANameInTheSystemsBytesNames_data();
     void saveWritesTheFileANameInTheSystemsBytesNames();
     void loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce();
+    void loadOfWhatALookFindsIsNoFileNeverOpensIt();
 
 private:
     // A fresh directory for every test function.
@@ -889,6 +892,9 @@ void TestDatFile::saveKeepsTheOwnerGroupAndModeOfTheFile_data()
     QTest::newRow("root saves a user's file: the new file given back to the user, root's before")
         << "nobody"
         << "nogroup" << 0640 << Saver{QStringLiteral("root"), QStringLiteral("root"), {}};
+    QTest::newRow("the owner saves his set-user, set-group file: the bits kept, cleared by the write before")
+        << "nobody"
+        << "nogroup" << 06754 << Saver{QStringLiteral("nobody"), QStringLiteral("nogroup"), {}};
 }
 
 void TestDatFile::saveKeepsTheOwnerGroupAndModeOfTheFile()
@@ -1023,6 +1029,44 @@ void TestDatFile::loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce()
 
     QVERIFY2(waited < kWriterAfter.count(), "the load waited for a writer at the pipe");
     ExpectLoadFailure(*result);
+    QVERIFY(image == before);
+}
+
+void TestDatFile::loadOfWhatALookFindsIsNoFileNeverOpensIt()
+{
+    // Opening a device may do something (a serial port raises its control
+    // lines); a pipe shows it: its writer waits until a reader opens it.
+    const QString file = path(QStringLiteral("radio.dat"));
+    QCOMPARE(::mkfifo(qPrintable(file), 0666), 0);
+    std::atomic<bool> opened = false;
+    std::atomic<pid_t> writerThread = 0;
+    std::jthread writer([name = QFile::encodeName(file), &opened, &writerThread] {
+        writerThread = ::gettid();
+        const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        opened = true;
+        if (fd >= 0)
+            ::close(fd);
+    });
+    // The writer waits in its open (its thread sleeps) before the load.
+    const auto waiting = [&writerThread] {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(writerThread.load()));
+        return writerThread != 0 && stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") S ");
+    };
+    QTRY_VERIFY(waiting());
+    const MemoryImage before = EveryValueImage(5);
+    MemoryImage image = before;
+    IgnoreLoadWarning();
+    const DatResult result = LoadDatFile(file, image);
+    // Time enough for a writer that an open let go.
+    QThread::msleep(100);
+    const bool openedByTheLoad = opened;
+    // The writer goes its way.
+    const int reader = ::open(qPrintable(file), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    ::close(reader);
+
+    QVERIFY2(!openedByTheLoad, "the load opened the pipe");
+    ExpectLoadFailure(result);
     QVERIFY(image == before);
 }
 
