@@ -418,6 +418,33 @@ private:
     std::jthread thread_;
 };
 
+// The system's rule for links in shared folders (on by default, off on
+// some build machines), turned on while this lives where it is off and the
+// tests may turn it on (as root), then put back.
+class ProtectedLinks {
+public:
+    ProtectedLinks()
+        : was_(ReadAll(kSetting).trimmed())
+    {
+        if (was_ != "1")
+            turnedOn_ = WriteAll(kSetting, "1");
+    }
+    ~ProtectedLinks()
+    {
+        if (turnedOn_)
+            WriteAll(kSetting, was_);
+    }
+    ProtectedLinks(const ProtectedLinks&) = delete;
+    ProtectedLinks& operator=(const ProtectedLinks&) = delete;
+
+    bool on() const { return ReadAll(kSetting).trimmed() == "1"; }
+
+private:
+    static inline const QByteArray kSetting = "/proc/sys/fs/protected_symlinks";
+    QByteArray was_;
+    bool turnedOn_ = false;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Saver)
@@ -940,10 +967,11 @@ void TestDatFile::saveThroughALinkTheSystemDoesNotFollowIsRefused()
     QFETCH(bool, targetExists);
     // The system follows a link in a folder everyone may write, with the
     // sticky bit, only for the link's owner and the folder's.
-    if (ReadAll(QByteArray("/proc/sys/fs/protected_symlinks")).trimmed() != "1")
-        QSKIP("the system follows every link here (/proc/sys/fs/protected_symlinks is not 1)");
     if (geteuid() != 0)
         QSKIP("a link of another user's needs the tests to run as root");
+    const ProtectedLinks protectedLinks;
+    if (!protectedLinks.on())
+        QSKIP("the system follows every link here (/proc/sys/fs/protected_symlinks is not 1)");
     const std::optional<Ownership> nobody = Account(QStringLiteral("nobody"), QStringLiteral("nogroup"), 0);
     if (!nobody)
         QSKIP("the system has no user nobody");
