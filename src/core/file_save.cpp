@@ -20,11 +20,11 @@ FileSave Refused(const QString& why)
 }
 
 // The file a save writes, as the system resolved the name it was given: its
-// real folder, its name there, and the file as it was then.
+// real folder, its name there, and what the file was when the save found it.
 struct SaveTarget {
     FileHandle folder;
     QByteArray name;
-    struct stat file {};
+    struct stat found {};
     bool made = false;  // made empty by this save: the name named no file yet
 };
 
@@ -61,7 +61,7 @@ bool NameHolds(const SaveTarget& target)
 {
     struct stat st {};
     return ::fstatat(target.folder.fd(), target.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-           && st.st_dev == target.file.st_dev && st.st_ino == target.file.st_ino;
+           && st.st_dev == target.found.st_dev && st.st_ino == target.found.st_ino;
 }
 
 // The file a save of the path writes (file_save.h). The system follows the
@@ -73,7 +73,7 @@ std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, QString& why)
     const FileHandle file = OpenOrMake(path, target.made, why);
     if (!file.isOpen())
         return std::nullopt;
-    if (::fstat(file.fd(), &target.file) != 0 || !S_ISREG(target.file.st_mode)) {
+    if (::fstat(file.fd(), &target.found) != 0 || !S_ISREG(target.found.st_mode)) {
         why = QStringLiteral("it is not a regular file");
         return std::nullopt;
     }
@@ -221,7 +221,7 @@ FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
     // be given them (a member of the file's group saving its maker's file;
     // a file system or a sandbox that keeps owners of its own), the file
     // itself is written.
-    if (!GiveOwner(file.handle(), target.file))
+    if (!GiveOwner(file.handle(), target.found))
         return WriteInPlace(target, bytes, QStringLiteral("a new file may not be the owner's: ") + SystemError());
     // A temporary file that could not be written or put on the disk (a full
     // disk, or one that reports a failed write only at the flush) is no
@@ -231,7 +231,7 @@ FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
         return Refused(why);
     // Its mode once it is written: a write by one who is not root clears
     // the set-user and set-group bits, as a change of owner does.
-    if (::fchmod(file.handle(), target.file.st_mode & 07777) != 0 || ::fsync(file.handle()) != 0)
+    if (::fchmod(file.handle(), target.found.st_mode & 07777) != 0 || ::fsync(file.handle()) != 0)
         return Refused(QStringLiteral("its mode cannot be given to a new file: ") + SystemError());
     // Once it is on the disk, only its replacing the file can fail: a shared
     // folder with the sticky bit lets only the file's owner and the folder's
