@@ -1,4 +1,5 @@
 #include "app/mdimain.h"
+#include "core/file_save.h"
 #include "core/prompt.h"
 #include "link/comm_port.h"
 #include "platform/message_box.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    // A save past a file-size limit fails as on a full disk, keeping the old
+    // file, rather than ending the application half way through its write.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ToolIcon(QStringLiteral("radio")));
     // The process ends when its last window has been unloaded: the main

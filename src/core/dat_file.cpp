@@ -162,18 +162,18 @@ DatResult LoadDatFile(const QString& path, MemoryImage& image)
         return LoadFailed(path, QStringLiteral("no file name"));
     // Only a regular file, checked at a look and again as it is opened: a
     // device is not even opened, and a named pipe renamed over the name
-    // after the look is never waited on.
+    // after the look is never waited on; nor is a read that would wait.
     QString why;
-    QFile file;
-    if (!OpenRegularFile(file, AT_FDCWD, QFile::encodeName(path), O_RDONLY, why))
+    const FileHandle file = OpenRegularFile(AT_FDCWD, QFile::encodeName(path), O_RDONLY, why);
+    if (!file.isOpen())
         return LoadFailed(path, why);
 
     DatReader reader;
     QByteArray chunk(kReadChunk, Qt::Uninitialized);
     while (!reader.done() && !reader.failed()) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
+        const qint64 n = ReadSome(file, chunk.data(), chunk.size(), why);
         if (n < 0)
-            return LoadFailed(path, file.errorString());
+            return LoadFailed(path, why);
         if (n == 0) {
             reader.finish();
             break;

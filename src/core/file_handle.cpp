@@ -31,8 +31,9 @@ bool LooksRegular(int folder, const QByteArray& name, int flags)
     return ::statx(folder, name.constData(), follow, STATX_TYPE, &look) != 0 || S_ISREG(look.stx_mode);
 }
 
-// The open of OpenRegularFile, as the system's file.
-FileHandle OpenRegular(int folder, const QByteArray& name, int flags, QString& why)
+}  // namespace
+
+FileHandle OpenRegularFile(int folder, const QByteArray& name, int flags, QString& why)
 {
     // What is no regular file at a look is not opened at all: opening a
     // serial device raises its control lines, which may key a radio. What
@@ -51,23 +52,24 @@ FileHandle OpenRegular(int folder, const QByteArray& name, int flags, QString& w
         why = QStringLiteral("it is not a regular file");
         return {};
     }
-    ::fcntl(file.fd(), F_SETFL, ::fcntl(file.fd(), F_GETFL) & ~O_NONBLOCK);
+    // It stays non-blocking: a regular file's read never waits, and one the
+    // system calls regular whose read would wait is refused (ReadSome).
     return file;
 }
 
-}  // namespace
-
-bool OpenRegularFile(QFile& file, int folder, const QByteArray& name, int flags, QString& why)
+qint64 ReadSome(const FileHandle& file, char* data, qint64 size, QString& why)
 {
-    const QIODevice::OpenMode mode = (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-    FileHandle handle = OpenRegular(folder, name, flags, why);
-    if (!handle.isOpen())
-        return false;
-    if (!HandOver(std::move(handle), file, mode | QIODevice::Unbuffered)) {
-        why = file.errorString();
-        return false;
-    }
-    return true;
+    ssize_t got = 0;
+    do {
+        got = ::read(file.fd(), data, static_cast<size_t>(size));
+    } while (got < 0 && errno == EINTR);
+    if (got >= 0)
+        return got;
+    if (errno == EAGAIN || errno == EWOULDBLOCK)
+        why = QStringLiteral("its read would wait for data, which may never come (it is no file on a disk)");
+    else
+        why = QStringLiteral("it cannot be read: ") + SystemError();
+    return -1;
 }
 
 bool HandOver(FileHandle handle, QFile& file, QIODevice::OpenMode mode)

@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -25,23 +28,119 @@ struct SaveTarget {
     FileHandle folder;
     QByteArray name;
     struct stat found {};
-    bool made = false;  // made empty by this save: the name named no file yet
 };
 
-// What the path names, opened only as a place, so that no device or pipe
-// is woken. A name of no file yet is made an empty file, through the system
-// like any new file: a link to nothing yet leads where the system lets a
-// link lead (not another user's link in a shared folder), or nowhere.
-FileHandle OpenOrMake(const QByteArray& path, bool& made, QString& why)
+// A file the save made where the name led to no file yet: the folder it was
+// made in, its name there and what it is. It is removed when this goes,
+// unless the save kept it, and only while the name still holds it: what
+// another program put at the name since is not the save's to remove.
+class MadeFile {
+public:
+    MadeFile() = default;
+    ~MadeFile();
+    MadeFile(const MadeFile&) = delete;
+    MadeFile& operator=(const MadeFile&) = delete;
+
+    void remember(FileHandle folder, const QByteArray& name, const FileHandle& file);
+    bool isMade() const { return folder_.isOpen(); }
+    void keep() { folder_ = FileHandle(); }
+
+private:
+    FileHandle folder_;
+    QByteArray name_;
+    struct stat file_ {};
+};
+
+void MadeFile::remember(FileHandle folder, const QByteArray& name, const FileHandle& file)
 {
-    FileHandle file(::open(path.constData(), O_PATH | O_CLOEXEC));
-    if (!file.isOpen() && errno == ENOENT) {
-        file = FileHandle(::open(path.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-        made = file.isOpen();
+    // A file that cannot even be looked at is never taken for the one made.
+    if (::fstat(file.fd(), &file_) != 0)
+        return;
+    folder_ = std::move(folder);
+    name_ = name;
+}
+
+MadeFile::~MadeFile()
+{
+    struct stat st {};
+    if (isMade() && ::fstatat(folder_.fd(), name_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && st.st_dev == file_.st_dev && st.st_ino == file_.st_ino)
+        ::unlinkat(folder_.fd(), name_.constData(), 0);
+}
+
+// The folder part of a path ("." where it has none) and its last name.
+std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {".", path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+// The text of the link of that name in the folder; nothing (errno set) where
+// it is none (EINVAL) or cannot be read.
+std::optional<QByteArray> LinkText(const FileHandle& folder, const QByteArray& name)
+{
+    QByteArray text(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(folder.fd(), name.constData(), text.data(), text.size());
+    if (length < 0)
+        return std::nullopt;
+    if (length >= text.size()) {
+        errno = ENAMETOOLONG;
+        return std::nullopt;
     }
-    if (!file.isOpen())
-        why = QStringLiteral("it cannot be reached: ") + SystemError();
-    return file;
+    text.truncate(length);
+    return text;
+}
+
+// As many links as the system follows on one path.
+constexpr int kMostLinks = 40;
+
+// What the path names, opened only as a place, so that no device or pipe
+// is woken. The system looks the name up as it looks any name up, following
+// the links as it lets them be followed (not another user's link in a
+// shared folder). Where that finds no file, a new empty file is made, only
+// if nothing is there as it is made: a file another program made at the
+// name in between is taken as found, not as the save's own. A link to
+// nothing yet leads where the system would lead it: its text is read and its
+// target made the same way, from the link's folder, link after link (each
+// looked at by the system first), as far as the system follows links.
+FileHandle OpenOrMake(const QByteArray& path, MadeFile& made, QString& why)
+{
+    auto [folderPath, name] = SplitPath(path);
+    FileHandle folder(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int links = 0; folder.isOpen(); ++links) {
+        FileHandle found(::openat(folder.fd(), name.constData(), O_PATH | O_CLOEXEC));
+        if (found.isOpen())
+            return found;
+        if (errno != ENOENT)
+            break;
+        FileHandle file(::openat(folder.fd(), name.constData(),
+                                 O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+        if (file.isOpen()) {
+            made.remember(std::move(folder), name, file);
+            return file;
+        }
+        if (errno != EEXIST)
+            break;
+        if (links == kMostLinks) {
+            errno = ELOOP;
+            break;
+        }
+        // Something is at the name, yet the look found nothing: a link to
+        // nothing yet, whose target comes next; or, where it is no link, a
+        // file made and removed again since the look, looked at again.
+        const std::optional<QByteArray> link = LinkText(folder, name);
+        if (!link && errno == EINVAL)
+            continue;
+        if (!link)
+            break;
+        const auto [linkFolder, linkName] = SplitPath(*link);
+        folder = FileHandle(::openat(folder.fd(), linkFolder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        name = linkName;
+    }
+    why = QStringLiteral("it cannot be reached: ") + SystemError();
+    return {};
 }
 
 // Where the system has the open file, as its bytes, whatever their encoding.
@@ -66,17 +165,20 @@ bool NameHolds(const SaveTarget& target)
 
 // The file a save of the path writes (file_save.h). The system follows the
 // links as it opens the name; its folder and its name there are then taken
-// from the open file, not worked out again from the links' text.
-std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, QString& why)
+// from the open file, not worked out again from the links' text. A file the
+// save makes is noted in made.
+std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, MadeFile& made, QString& why)
 {
     SaveTarget target;
-    const FileHandle file = OpenOrMake(path, target.made, why);
+    const FileHandle file = OpenOrMake(path, made, why);
     if (!file.isOpen())
         return std::nullopt;
     if (::fstat(file.fd(), &target.found) != 0 || !S_ISREG(target.found.st_mode)) {
         why = QStringLiteral("it is not a regular file");
         return std::nullopt;
     }
+    // A real path longer than the system's paths (a new file deep in the
+    // working folder) cannot be told, and is refused.
     const std::optional<QByteArray> real = RealPathOf(file);
     if (!real) {
         why = QStringLiteral("where it lies is unknown: ") + SystemError();
@@ -93,9 +195,8 @@ std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, QString& why)
     return target;
 }
 
-// Writes the bytes over the start of the open file, gives the file their
-// length and waits until they are on the disk. Returns why that failed, or
-// nothing.
+// Writes the bytes into the new file, gives it their length and waits until
+// they are on the disk. Returns why that failed, or nothing.
 QString WriteOver(QFile& file, const QByteArray& bytes)
 {
     if (!file.seek(0))
@@ -112,25 +213,116 @@ QString WriteOver(QFile& file, const QByteArray& bytes)
     return {};
 }
 
+// Writes the bytes over the start of the file: false, with why for the log,
+// where not all of them reached it. Written says how many did: a write
+// refused (a full disk, a file-size limit) wrote nothing past them.
+bool WriteAt(int file, QByteArrayView bytes, qint64& written, QString& why)
+{
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(file, bytes.data() + written, static_cast<size_t>(bytes.size() - written), written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(SystemError());
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// The first count bytes of the file, read from its start; where they are
+// the whole file, its end is read too, as a file whose length tells nothing
+// (a kernel trace pipe's is 0) shows what it is only as it is read.
+std::optional<QByteArray> ReadKept(const FileHandle& file, qint64 count, bool wholeFile, QString& why)
+{
+    QByteArray kept(count, Qt::Uninitialized);
+    for (qint64 got = 0; got < count;) {
+        const qint64 n = ReadSome(file, kept.data() + got, count - got, why);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0) {
+            why = QStringLiteral("it ends before its length");
+            return std::nullopt;
+        }
+        got += n;
+    }
+    char past = 0;
+    const qint64 n = wholeFile ? ReadSome(file, &past, 1, why) : 0;
+    if (n < 0)
+        return std::nullopt;
+    if (n > 0) {
+        why = QStringLiteral("it goes on past its length");
+        return std::nullopt;
+    }
+    return kept;
+}
+
+// Gives the file back the kept bytes, over the first written ones, and its
+// old length, and puts it on the disk: false, with why for the log, where
+// that fails.
+bool WriteBack(int file, QByteArrayView kept, qint64 written, qint64 length, QString& why)
+{
+    qint64 writtenBack = 0;
+    if (!WriteAt(file, kept.first(std::min<qint64>(written, kept.size())), writtenBack, why))
+        return false;
+    if (::ftruncate(file, length) != 0) {
+        why = QStringLiteral("its old length cannot be given back: ") + SystemError();
+        return false;
+    }
+    if (::fsync(file) != 0) {
+        why = QStringLiteral("its flush to the disk failed: ") + SystemError();
+        return false;
+    }
+    return true;
+}
+
 // WriteInPlaceKeepingOld of the name in the folder, opened with the flags.
 FileSave WriteInPlaceAt(int folder, const QByteArray& name, int flags, const QByteArray& bytes)
 {
     QString why;
-    QFile file;
-    if (!OpenRegularFile(file, folder, name, O_RDWR | flags, why))
+    const FileHandle file = OpenRegularFile(folder, name, O_RDWR | flags, why);
+    if (!file.isOpen())
         return Refused(why);
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError || old.size() != file.size())
-        return Refused(QStringLiteral("its old bytes unreadable: ") + file.errorString());
-    why = WriteOver(file, bytes);
-    if (why.isEmpty())
+    struct stat st {};
+    if (::fstat(file.fd(), &st) != 0)
+        return Refused(QStringLiteral("its length is unknown: ") + SystemError());
+    // Only the old bytes the text overwrites are kept, whatever the old
+    // file's length: the text is small, the file may not be.
+    const qint64 length = st.st_size;
+    const std::optional<QByteArray> kept =
+        ReadKept(file, std::min<qint64>(length, bytes.size()), length <= bytes.size(), why);
+    if (!kept)
+        return Refused(QStringLiteral("its old bytes unreadable: ") + why);
+
+    qint64 written = 0;
+    bool onDisk = WriteAt(file.fd(), bytes, written, why);
+    if (onDisk && ::fsync(file.fd()) != 0) {
+        why = QStringLiteral("its flush to the disk failed: ") + SystemError();
+        onDisk = false;
+    }
+    // Only once the text is on the disk is the old tail cut off: nothing
+    // gives it back once it is gone.
+    if (onDisk && length > bytes.size()) {
+        if (::ftruncate(file.fd(), bytes.size()) != 0) {
+            why = QStringLiteral("it cannot be cut to the text's length: ") + SystemError();
+            onDisk = false;
+        } else if (::fsync(file.fd()) != 0) {
+            return {SaveOutcome::OldFileMayBeDamaged,
+                    QStringLiteral("writing it in place failed: its flush to the disk once cut to the text's length "
+                                   "failed: %1")
+                        .arg(SystemError())};
+        }
+    }
+    if (onDisk)
         return {};
-    const QString whyNotRestored = WriteOver(file, old);
-    if (whyNotRestored.isEmpty())
+    QString whyNotWrittenBack;
+    if (WriteBack(file.fd(), *kept, written, length, whyNotWrittenBack))
         return Refused(QStringLiteral("writing it in place failed: ") + why);
     return {SaveOutcome::OldFileMayBeDamaged,
             QStringLiteral("writing it in place failed: %1; writing its old bytes back failed: %2")
-                .arg(why, whyNotRestored)};
+                .arg(why, whyNotWrittenBack)};
 }
 
 // The in-place save where no temporary file could replace the file.
@@ -231,8 +423,10 @@ FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
         return Refused(why);
     // Its mode once it is written: a write by one who is not root clears
     // the set-user and set-group bits, as a change of owner does.
-    if (::fchmod(file.handle(), target.found.st_mode & 07777) != 0 || ::fsync(file.handle()) != 0)
+    if (::fchmod(file.handle(), target.found.st_mode & 07777) != 0)
         return Refused(QStringLiteral("its mode cannot be given to a new file: ") + SystemError());
+    if (::fsync(file.handle()) != 0)
+        return Refused(QStringLiteral("the new file's flush to the disk once given its mode failed: ") + SystemError());
     // Once it is on the disk, only its replacing the file can fail: a shared
     // folder with the sticky bit lets only the file's owner and the folder's
     // replace a file others may still be let write.
@@ -251,15 +445,21 @@ FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes)
 FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes)
 {
     QString why;
-    const std::optional<SaveTarget> target = SaveTargetOf(QFile::encodeName(path), why);
+    // A file the save makes goes again should the save fail.
+    MadeFile made;
+    const std::optional<SaveTarget> target = SaveTargetOf(QFile::encodeName(path), made, why);
     if (!target)
         return Refused(why);
     FileSave save = Replace(*target, bytes);
+    if (save.ok())
+        made.keep();
     // A failed save leaves nothing new behind, and had no old file to damage.
-    if (!save.ok() && target->made) {
-        if (NameHolds(*target))
-            ::unlinkat(target->folder.fd(), target->name.constData(), 0);
+    else if (made.isMade())
         save.outcome = SaveOutcome::Refused;
-    }
     return save;
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

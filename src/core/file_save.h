@@ -5,10 +5,15 @@
 // system follows the links as it opens the name (a link it does not follow,
 // such as another user's link in a shared folder with the sticky bit, is
 // refused), and the file's real folder and its name there are taken from
-// the open file as the system's bytes, whatever their encoding. A name of
-// no file yet (or a link to nothing yet) is made an empty file the same
-// way, and removed again should the save fail. Anything there that is not
-// a regular file (a folder, a named pipe, a device) is refused.
+// the open file as the system's bytes, whatever their encoding. Where that
+// finds no file (a name of no file yet, or a link to nothing yet, whose
+// target is made, from the link's folder, as the system would make it), a
+// new empty file is made, only where nothing is there as it is made, and
+// removed again should the save fail while its name still holds it: a file
+// another program makes at the name meanwhile is taken as found, never
+// removed. Anything there that is not a regular file (a folder, a named
+// pipe, a device) is refused, and so is a file whose real path is longer
+// than the system tells.
 //
 // The text goes into a temporary file beside the file, which gets the
 // file's owner, group and mode, is put on the disk (a flush the disk
@@ -41,11 +46,21 @@ struct FileSave {
 FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes);
 
 // Writes the bytes over the regular file the path names (it is not made):
-// its old bytes are read first, the new ones written over them, and only
-// then is the file cut to the new length and put on the disk; a failure at
-// any step writes the old bytes back and gives the file its old length, so
-// the old file is kept wherever its own blocks can be written again. What
-// the path names is checked before and as it is opened: anything but a
-// regular file is refused at once (a device is not even opened; a named
-// pipe would never give its "old bytes").
+// the old bytes they overwrite are read first and kept (only those, and the
+// old length: the file may be far longer than the text), the new ones are
+// written over them and put on the disk, and only then is the file cut to
+// the new length and put on the disk again. A failure before the cut writes
+// the kept bytes back where the new ones went and gives the file its old
+// length, so the old file is kept wherever its own blocks can be written
+// again; a failure once it is cut may have lost the old tail. What the path
+// names is checked before and as it is opened: anything but a regular file
+// is refused at once (a device is not even opened; a named pipe would never
+// give its "old bytes"), and so is a file whose read would wait for data (a
+// kernel trace pipe).
 FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes);
+
+// Lets a write past the process's file-size limit (a shell's "ulimit -f")
+// fail as on a full disk, so that the save reports it and keeps the old
+// file: the system otherwise ends the process in the middle of the write.
+// The application calls it once, as it starts.
+void IgnoreFileSizeSignal();

@@ -19,7 +19,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
-#include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,19 +46,44 @@
 // own calls too (the program exports them):
 // - a disk that reports a failed write only when a file is put on it: while a
 //   folder is named here, every flush of a file in it to the disk fails
-//   (fsync, fdatasync);
+//   (fsync, fdatasync), but for the first flushesBeforeFailure;
 // - a name that something else was renamed over right after it was looked
 //   at: while it is named here, every look at it by its path (statx, as Qt
-//   looks) sees the stand-in file, and only an open meets what is there.
+//   looks) sees the stand-in file, and only an open meets what is there;
+// - a name at which another program makes a file right after a look found
+//   none there: while it is named here, the first look at a path of that
+//   last name as a place (an open with O_PATH) that finds nothing is
+//   answered so, and then the other program makes its file there;
+// - a file whose reads wait for data that comes only as something makes it
+//   (as a kernel trace pipe's do): while it is named here, a read of it that
+//   may not wait fails at once (EAGAIN), and one that may waits a while
+//   before it reads.
 namespace {
 
 QByteArray flushFailsIn;
+int flushesBeforeFailure = 0;
 
 struct LookSeesInstead {
     QByteArray name;
     QByteArray standIn;
 };
 LookSeesInstead lookSeesInstead;
+
+struct MadeAfterLook {
+    std::atomic<bool> on = false;
+    QByteArray name;  // the last name of the path
+    QByteArray contents;
+    bool made = false;
+};
+MadeAfterLook madeAfterLook;
+
+struct ReadsWait {
+    std::atomic<bool> on = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+ReadsWait readsWait;
+constexpr std::chrono::seconds kReadWait(4);
 
 // The C library's function of that name.
 template <typename Function> Function* LibraryFunction(const char* name)
@@ -76,7 +101,13 @@ bool FlushFails(int fd)
     char target[PATH_MAX];
     const ssize_t length =
         ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target);
-    return length > 0 && QByteArrayView(target, length).startsWith(flushFailsIn + '/');
+    if (length <= 0 || !QByteArrayView(target, length).startsWith(flushFailsIn + '/'))
+        return false;
+    if (flushesBeforeFailure > 0) {
+        --flushesBeforeFailure;
+        return false;
+    }
+    return true;
 }
 
 // The C library's flush of that name, unless the disk refuses it.
@@ -87,6 +118,41 @@ int Flush(const char* name, int fd)
         return -1;
     }
     return LibraryFunction<int(int)>(name)(fd);
+}
+
+// Whether the flags of an open carry a mode.
+bool TakesMode(int flags)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+// Once the C library's look at the path from the folder found nothing (its
+// result), the other program makes its file there, where the path's last
+// name is the one named. Errno stays the look's.
+void MakeAfterLook(int folder, const char* path, int flags, int result)
+{
+    if (result >= 0 || !madeAfterLook.on || (flags & O_PATH) == 0 || madeAfterLook.made)
+        return;
+    const int lookError = errno;
+    const QByteArrayView name(path);
+    if (lookError == ENOENT && (name == madeAfterLook.name || name.endsWith('/' + madeAfterLook.name))) {
+        madeAfterLook.made = true;
+        const int file = LibraryFunction<int(int, const char*, int, ...)>("openat")(
+            folder, path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file >= 0) {
+            if (::write(file, madeAfterLook.contents.constData(), madeAfterLook.contents.size()) < 0)
+                std::perror("the other program's file");
+            ::close(file);
+        }
+    }
+    errno = lookError;
+}
+
+// Whether reads of the open file wait, as it is named here.
+bool ReadsWaitIn(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_dev == readsWait.device && st.st_ino == readsWait.inode;
 }
 
 }  // namespace
@@ -107,6 +173,49 @@ extern "C" int statx(int folder, const char* path, int flags, unsigned int mask,
         path = lookSeesInstead.standIn.constData();
     return LibraryFunction<int(int, const char*, int, unsigned int, struct statx*)>("statx")(folder, path, flags, mask,
                                                                                              status);
+}
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    static auto* const library = LibraryFunction<int(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (TakesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    const int result = library(path, flags, mode);
+    MakeAfterLook(AT_FDCWD, path, flags, result);
+    return result;
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...)
+{
+    static auto* const library = LibraryFunction<int(int, const char*, int, ...)>("openat");
+    mode_t mode = 0;
+    if (TakesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    const int result = library(folder, path, flags, mode);
+    MakeAfterLook(folder, path, flags, result);
+    return result;
+}
+
+extern "C" ssize_t read(int fd, void* data, size_t size)
+{
+    static auto* const library = LibraryFunction<ssize_t(int, void*, size_t)>("read");
+    if (readsWait.on && ReadsWaitIn(fd)) {
+        if ((::fcntl(fd, F_GETFL) & O_NONBLOCK) != 0) {
+            errno = EAGAIN;
+            return -1;
+        }
+        std::this_thread::sleep_for(kReadWait);
+    }
+    return library(fd, data, size);
 }
 
 namespace {
@@ -240,11 +349,11 @@ ino_t Inode(const QString& path)
 }
 
 // While it stands, no file grows past the limit, as on a full disk: a write
-// past it fails rather than ending the process.
+// past it fails rather than ending the process, as the program ignores the
+// file-size signal as the application does (main).
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
-        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
     {
         if (getrlimit(RLIMIT_FSIZE, &saved_) != 0)
             return;
@@ -256,7 +365,6 @@ public:
     {
         if (ok_)
             setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -264,7 +372,6 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    void (*previousHandler_)(int);
     rlimit saved_{};
     bool ok_ = false;
 };
@@ -273,9 +380,8 @@ private:
 // the permissions a user meets runs in a helper process: this test program
 // started again with these arguments, as the user a test names (nobody,
 // unless it names another) when the tests run as root. It saves
-// HelperImage(), no file growing past the size limit it is given (0: none),
-// as a full disk would refuse it, and prints "saved", "refused" or, where
-// the old file may be damaged, "damaged".
+// HelperImage() under the limits it is given (HelperSystem) and prints
+// "saved", "refused" or, where the old file may be damaged, "damaged".
 const char kSaveHelperArgument[] = "--save-as-helper";
 
 MemoryImage HelperImage()
@@ -283,12 +389,24 @@ MemoryImage HelperImage()
     return EveryValueImage(2);
 }
 
-int RunSaveHelper(const char* path, const char* sizeLimit)
+// Lowers the process's limit of the resource to the number the text gives
+// (0: no limit of the test's).
+bool Limit(int resource, const char* text)
 {
-    const rlim_t bytes = std::strtoull(sizeLimit, nullptr, 10);
-    std::optional<FileSizeLimit> limit;
-    if (bytes != 0 && !limit.emplace(bytes).ok()) {
-        std::perror("no file-size limit");
+    const rlim_t bytes = std::strtoull(text, nullptr, 10);
+    rlimit limit{};
+    if (bytes == 0)
+        return true;
+    if (getrlimit(resource, &limit) != 0)
+        return false;
+    limit.rlim_cur = bytes;
+    return setrlimit(resource, &limit) == 0;
+}
+
+int RunSaveHelper(const char* path, const char* fileSize, const char* addressSpace)
+{
+    if (!Limit(RLIMIT_FSIZE, fileSize) || !Limit(RLIMIT_AS, addressSpace)) {
+        std::perror("no limit");
         return 1;
     }
     const DatResult result = SaveDatFile(QString::fromLocal8Bit(path), HelperImage());
@@ -299,8 +417,14 @@ int RunSaveHelper(const char* path, const char* sizeLimit)
     return 0;
 }
 
+// What the helper's system is like.
+struct HelperSystem {
+    qint64 fileSize = 0;      // no file grows past it, as a full disk refuses it (0: no limit)
+    qint64 addressSpace = 0;  // the most memory the helper addresses (0: no limit)
+};
+
 struct HelperSave {
-    QString outcome;  // "saved", "refused" or "damaged"; empty when the helper did not run
+    QString outcome;  // "saved", "refused", "damaged" or how it ended; empty when the helper did not run
     QString why;      // why it did not run
 };
 
@@ -312,10 +436,11 @@ struct Saver {
     QString otherGroups;
 };
 
-HelperSave SaveInHelper(const QString& path, qint64 sizeLimit, const Saver& saver = {})
+HelperSave SaveInHelper(const QString& path, const HelperSystem& system = {}, const Saver& saver = {})
 {
     QString program = QCoreApplication::applicationFilePath();
-    QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path, QString::number(sizeLimit)};
+    QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path, QString::number(system.fileSize),
+                          QString::number(system.addressSpace)};
     if (geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--reuid=") + saver.user, QStringLiteral("--regid=") + saver.group,
                                 saver.otherGroups.isEmpty() ? QStringLiteral("--clear-groups")
@@ -331,6 +456,9 @@ HelperSave SaveInHelper(const QString& path, qint64 sizeLimit, const Saver& save
         helper.waitForFinished();
         return {{}, QStringLiteral("%1 did not run: %2").arg(program, helper.errorString())};
     }
+    // A helper the system ended (a signal, an abort) ran, and its save failed.
+    if (helper.exitStatus() == QProcess::CrashExit)
+        return {QStringLiteral("ended by the system: ") + helper.errorString(), {}};
     const QString outcome = QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
     if (!QStringList{QStringLiteral("saved"), QStringLiteral("refused"), QStringLiteral("damaged")}.contains(outcome))
         return {{}, QString::fromLocal8Bit(helper.readAllStandardError()).trimmed()};
@@ -418,32 +546,13 @@ private:
     std::jthread thread_;
 };
 
-// The system's rule for links in shared folders (on by default, off on
-// some build machines), turned on while this lives where it is off and the
-// tests may turn it on (as root), then put back.
-class ProtectedLinks {
-public:
-    ProtectedLinks()
-        : was_(ReadAll(kSetting).trimmed())
-    {
-        if (was_ != "1")
-            turnedOn_ = WriteAll(kSetting, "1");
-    }
-    ~ProtectedLinks()
-    {
-        if (turnedOn_)
-            WriteAll(kSetting, was_);
-    }
-    ProtectedLinks(const ProtectedLinks&) = delete;
-    ProtectedLinks& operator=(const ProtectedLinks&) = delete;
-
-    bool on() const { return ReadAll(kSetting).trimmed() == "1"; }
-
-private:
-    static inline const QByteArray kSetting = "/proc/sys/fs/protected_symlinks";
-    QByteArray was_;
-    bool turnedOn_ = false;
-};
+// Whether the system follows a link in a shared folder with the sticky bit
+// only for the link's owner and the folder's (on by default, off on some
+// build machines; the tests leave the setting as they find it).
+bool LinksProtected()
+{
+    return ReadAll(QByteArray("/proc/sys/fs/protected_symlinks")).trimmed() == "1";
+}
 
 }  // namespace
 
@@ -475,6 +584,16 @@ private slots:
     void saveThroughALinkWritesWhereTheSystemResolvesIt_data();
     void saveThroughALinkWritesWhereTheSystemResolvesIt();
     void saveWhoseFlushTheDiskRefusesKeepsTheOldFile();
+    void flushRefusedOnceTheModeIsGivenIsReportedAsSuch();
+    void inPlaceSaveWhoseFlushTheDiskRefuses_data();
+    void inPlaceSaveWhoseFlushTheDiskRefuses();
+    void inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites_data();
+    void inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites();
+    void saveNeverRemovesAFileAnotherProgramMadeAtTheName_data();
+    void saveNeverRemovesAFileAnotherProgramMadeAtTheName();
+    void newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind();
+    void readThatWouldWaitIsRefusedAtOnce_data();
+    void readThatWouldWaitIsRefusedAtOnce();
     void saveOverWhatIsNoRegularFileIsRefusedAtOnce_data();
     void saveOverWhatIsNoRegularFileIsRefusedAtOnce();
     void nameWithNoRoomForATemporaryNameIsWrittenInPlace();
@@ -692,22 +811,26 @@ void TestDatFile::failedSaveIsReported()
 void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("oldFile");
-    QTest::newRow("an old file: kept") << true;
-    QTest::newRow("no file yet: none left") << false;
+    QTest::addColumn<int>("sizeLimit");  // the disk refuses anything past it
+    QTest::newRow("an old file: kept") << true << 4096;
+    QTest::newRow("no file yet: none left") << false << 4096;
+    QTest::newRow("a file-size limit below the text (ulimit -f 64): the old file kept, the process ended before")
+        << true << 64 * 1024;
 }
 
 void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
 {
     QFETCH(bool, oldFile);
+    QFETCH(int, sizeLimit);
     const QString file = path(QStringLiteral("kept.dat"));
     const QByteArray old = oldFile ? DatFileText(EveryValueImage(1)) : QByteArray();
     if (oldFile)
         QVERIFY(WriteAll(file, old));
 
-    // Let the disk refuse anything past 4 KiB, as a full disk would.
+    // Let the disk refuse anything past the limit, as a full disk would.
     std::optional<DatResult> result;
     {
-        const FileSizeLimit limit(4096);
+        const FileSizeLimit limit(sizeLimit);
         QVERIFY(limit.ok());
         IgnoreSaveWarning();
         result = SaveDatFile(file, GoldenImage());
@@ -738,8 +861,9 @@ void TestDatFile::saveWithoutRootsBypass_data()
     QTest::newRow("a folder closed to new files: no new file") << 0555 << 0 << true << 0 << "refused" << false;
     QTest::newRow("a folder closed to new files, the disk full half way: the old file is kept, cut before")
         << 0555 << 1152 << true << 24 * 1024 << "refused" << true;
-    QTest::newRow("a folder closed to new files, not even the old bytes written back: the old file may be damaged")
-        << 0555 << whole << true << 24 * 1024 << "damaged" << true;
+    QTest::newRow("a folder closed to new files, a file-size limit below the text (ulimit -f 64): the old file is "
+                  "kept whole, the process ended before")
+        << 0555 << whole << true << 64 * 1024 << "refused" << true;
     QTest::newRow("a shared folder: another user's file is written in place, refused before")
         << 01777 << whole << true << 0 << "saved" << true;
 }
@@ -769,7 +893,7 @@ void TestDatFile::saveWithoutRootsBypass()
 
     const FolderMode reachable(dir_->path(), 0755);
     const FolderMode forTheSave(folder, folderMode);
-    const HelperSave save = SaveInHelper(file, sizeLimit);
+    const HelperSave save = SaveInHelper(file, {.fileSize = sizeLimit});
     if (save.outcome.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no helper process without root's bypass of permissions: ") + save.why));
 
@@ -852,6 +976,226 @@ void TestDatFile::saveWhoseFlushTheDiskRefusesKeepsTheOldFile()
     ExpectSaveFailure(result);
     QCOMPARE(ReadAll(file), old);
     QCOMPARE(filesLeft(), QStringList{QStringLiteral("kept.dat")});
+}
+
+void TestDatFile::flushRefusedOnceTheModeIsGivenIsReportedAsSuch()
+{
+    // The new file is written and put on the disk, given its mode, and then
+    // the disk refuses the flush: the log says so, not that the mode was
+    // refused.
+    const QString file = path(QStringLiteral("kept.dat"));
+    const QByteArray old = DatFileText(EveryValueImage(1));
+    QVERIFY(WriteAll(file, old));
+    flushFailsIn = QFile::encodeName(QFileInfo(dir_->path()).canonicalFilePath());
+    flushesBeforeFailure = 1;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Cannot save the image file .*: the new file's flush to "
+                                                           "the disk once given its mode failed: ")));
+    const DatResult result = SaveDatFile(file, GoldenImage());
+    flushFailsIn.clear();
+    flushesBeforeFailure = 0;
+    ExpectSaveFailure(result);
+    QCOMPARE(ReadAll(file), old);
+    QCOMPARE(filesLeft(), QStringList{QStringLiteral("kept.dat")});
+}
+
+void TestDatFile::inPlaceSaveWhoseFlushTheDiskRefuses_data()
+{
+    const int whole = DatFileText(EveryValueImage(7)).size();
+    QTest::addColumn<int>("oldSize");       // the bytes of the file there before
+    QTest::addColumn<int>("flushesTaken");  // the flushes the disk takes before it refuses them
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("the text's flush refused, and the old bytes' too: the old file may be damaged")
+        << whole << 0 << "damaged";
+    QTest::newRow("a longer file, the flush once cut to the text refused: the old file may be damaged, its tail gone; "
+                  "saved before")
+        << whole + 5000 << 1 << "damaged";
+    QTest::newRow("a shorter file, nothing to cut: saved at the text's flush") << 1152 << 1 << "saved";
+}
+
+void TestDatFile::inPlaceSaveWhoseFlushTheDiskRefuses()
+{
+    QFETCH(int, oldSize);
+    QFETCH(int, flushesTaken);
+    QFETCH(QString, outcome);
+    const QString file = path(QStringLiteral("radio.dat"));
+    const QByteArray old = DatFileText(EveryValueImage(7)).leftJustified(oldSize, ' ', true);
+    QVERIFY(WriteAll(file, old));
+    flushFailsIn = QFile::encodeName(QFileInfo(dir_->path()).canonicalFilePath());
+    flushesBeforeFailure = flushesTaken;
+    const FileSave save = WriteInPlaceKeepingOld(file, DatFileText(HelperImage()));
+    flushFailsIn.clear();
+    flushesBeforeFailure = 0;
+    const QMap<SaveOutcome, QString> outcomes{{SaveOutcome::Saved, QStringLiteral("saved")},
+                                              {SaveOutcome::Refused, QStringLiteral("refused")},
+                                              {SaveOutcome::OldFileMayBeDamaged, QStringLiteral("damaged")}};
+    QCOMPARE(outcomes.value(save.outcome), outcome);
+    // What the file holds as the system has it, whatever reached the disk:
+    // its old bytes written back, or the text once the old tail was cut.
+    QCOMPARE(ReadAll(file), flushesTaken == 0 ? old : DatFileText(HelperImage()));
+    QCOMPARE(filesLeft(), QStringList{QStringLiteral("radio.dat")});
+}
+
+void TestDatFile::inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites_data()
+{
+    QTest::addColumn<int>("sizeLimit");  // no file grows past it; 0: no limit
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("saved: the file is then the text; the save ended for want of memory before") << 0 << "saved";
+    QTest::newRow("a file-size limit below the text: refused, the file kept; the save ended for want of memory before")
+        << 64 * 1024 << "refused";
+}
+
+void TestDatFile::inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites()
+{
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, outcome);
+    // A file of 4 GiB (sparse: its first bytes, then nothing on the disk),
+    // in a folder closed to new files, saved by a helper that may address
+    // only 1 GiB.
+    constexpr qint64 kHuge = qint64(4) << 30;
+    const QString folder = path(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("radio.dat"));
+    const QByteArray start = DatFileText(EveryValueImage(7)).leftJustified(100000, '.');
+    QVERIFY(WriteAll(file, start));
+    QCOMPARE(::truncate(qPrintable(file), kHuge), 0);
+    QVERIFY(QFile::setPermissions(file, kEveryoneReads | kEveryoneWrites));
+
+    const FolderMode reachable(dir_->path(), 0755);
+    const FolderMode closed(folder, 0555);
+    const HelperSave save = SaveInHelper(file, {.fileSize = sizeLimit, .addressSpace = qint64(1) << 30});
+    if (save.outcome.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no helper process without root's bypass of permissions: ") + save.why));
+
+    QCOMPARE(save.outcome, outcome);
+    const QByteArray text = DatFileText(HelperImage());
+    const bool saved = outcome == QStringLiteral("saved");
+    QCOMPARE(QFileInfo(file).size(), saved ? text.size() : kHuge);
+    std::ifstream opened(qPrintable(file), std::ios::binary);
+    QByteArray first(start.size(), '\0');
+    opened.read(first.data(), first.size());
+    QCOMPARE(first.left(opened.gcount()), saved ? text : start);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("radio.dat")});
+}
+
+void TestDatFile::saveNeverRemovesAFileAnotherProgramMadeAtTheName_data()
+{
+    QTest::addColumn<bool>("flushRefused");  // else a file-size limit below the text makes the save fail
+    QTest::newRow("the disk refuses the flush: the other program's file kept, taken as the save's own and removed "
+                  "before")
+        << true;
+    QTest::newRow("a file-size limit below the text: the other program's file kept, removed before") << false;
+}
+
+void TestDatFile::saveNeverRemovesAFileAnotherProgramMadeAtTheName()
+{
+    QFETCH(bool, flushRefused);
+    // The save looks at the name and finds no file; another program makes
+    // one there before the save makes its own; then the save fails.
+    const QString file = path(QStringLiteral("radio.dat"));
+    const QByteArray theirs = "the other program's file";
+    madeAfterLook.name = "radio.dat";
+    madeAfterLook.contents = theirs;
+    madeAfterLook.made = false;
+    madeAfterLook.on = true;
+    const auto putBack = qScopeGuard([] {
+        madeAfterLook.on = false;
+        flushFailsIn.clear();
+    });
+    std::optional<FileSizeLimit> limit;
+    if (flushRefused)
+        flushFailsIn = QFile::encodeName(QFileInfo(dir_->path()).canonicalFilePath());
+    else
+        QVERIFY(limit.emplace(64 * 1024).ok());
+    IgnoreSaveWarning();
+    const DatResult result = SaveDatFile(file, GoldenImage());
+    limit.reset();
+    madeAfterLook.on = false;
+
+    QVERIFY2(madeAfterLook.made, "the save never looked at the name and found no file");
+    ExpectSaveFailure(result);
+    QCOMPARE(ReadAll(file), theirs);
+    QCOMPARE(filesLeft(), QStringList{QStringLiteral("radio.dat")});
+}
+
+void TestDatFile::newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind()
+{
+    // A chain of folders deeper than the longest path the system tells
+    // (PATH_MAX), the deepest made the working folder, where a new file is
+    // saved by its name alone.
+    const QByteArray level(200, 'd');
+    std::vector<int> folders{::open(QFile::encodeName(dir_->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const int working = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto putBack = qScopeGuard([&folders, &level, working] {
+        if (::fchdir(working) != 0)
+            qFatal("The working folder cannot be given back");
+        ::close(working);
+        ::unlinkat(folders.back(), "radio.dat", 0);
+        for (std::size_t i = folders.size() - 1; i > 0; --i) {
+            ::close(folders[i]);
+            ::unlinkat(folders[i - 1], level.constData(), AT_REMOVEDIR);
+        }
+        ::close(folders.front());
+    });
+    QVERIFY(working >= 0 && folders.front() >= 0);
+    for (qsizetype depth = dir_->path().size(); depth <= PATH_MAX; depth += level.size() + 1) {
+        QCOMPARE(::mkdirat(folders.back(), level.constData(), 0700), 0);
+        folders.push_back(::openat(folders.back(), level.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(folders.back() >= 0);
+    }
+    QCOMPARE(::fchdir(folders.back()), 0);
+
+    IgnoreSaveWarning();
+    ExpectSaveFailure(SaveDatFile(QStringLiteral("radio.dat"), GoldenImage()));
+    struct stat st {};
+    QCOMPARE(::fstatat(folders.back(), "radio.dat", &st, AT_SYMLINK_NOFOLLOW), -1);
+    QCOMPARE(errno, ENOENT);
+}
+
+void TestDatFile::readThatWouldWaitIsRefusedAtOnce_data()
+{
+    QTest::addColumn<bool>("tracePipe");  // else a file whose reads wait, as the test program has it
+    QTest::newRow("a file whose read waits: refused at once, waited on and taken before") << false;
+    QTest::newRow("a kernel trace pipe, through a link: refused at once") << true;
+}
+
+void TestDatFile::readThatWouldWaitIsRefusedAtOnce()
+{
+    QFETCH(bool, tracePipe);
+    const QString file = path(QStringLiteral("radio.dat"));
+    const QByteArray old = GoldenText();
+    if (tracePipe) {
+        const QString pipe = QStringLiteral("/sys/kernel/tracing/trace_pipe");
+        if (!QFileInfo(pipe).isReadable())
+            QSKIP("no kernel trace pipe to read here: tracefs is not mounted at /sys/kernel/tracing, or the tests may "
+                  "not read it");
+        QVERIFY(QFile::link(pipe, file));
+    } else {
+        QVERIFY(WriteAll(file, old));
+        struct stat st {};
+        QCOMPARE(::stat(qPrintable(file), &st), 0);
+        readsWait.device = st.st_dev;
+        readsWait.inode = st.st_ino;
+        readsWait.on = true;
+    }
+    const auto putBack = qScopeGuard([] { readsWait.on = false; });
+    const MemoryImage before = EveryValueImage(5);
+    MemoryImage image = before;
+
+    QElapsedTimer clock;
+    clock.start();
+    IgnoreLoadWarning();
+    const DatResult loaded = LoadDatFile(file, image);
+    const FileSave saved = WriteInPlaceKeepingOld(file, DatFileText(before));
+    const qint64 took = clock.elapsed();
+    readsWait.on = false;
+
+    QVERIFY2(took < std::chrono::milliseconds(kReadWait).count() / 2, "a read waited");
+    ExpectLoadFailure(loaded);
+    QVERIFY(image == before);
+    QCOMPARE(saved.outcome, SaveOutcome::Refused);
+    if (!tracePipe)
+        QCOMPARE(ReadAll(file), old);
 }
 
 void TestDatFile::saveOverWhatIsNoRegularFileIsRefusedAtOnce_data()
@@ -944,7 +1288,7 @@ void TestDatFile::saveKeepsTheOwnerGroupAndModeOfTheFile()
     QVERIFY(Own(folderPath, *folder));
 
     const FolderMode reachable(dir_->path(), 0755);
-    const HelperSave save = SaveInHelper(filePath, 0, saver);
+    const HelperSave save = SaveInHelper(filePath, {}, saver);
     if (save.outcome.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no helper process as another user: ") + save.why));
 
@@ -969,9 +1313,9 @@ void TestDatFile::saveThroughALinkTheSystemDoesNotFollowIsRefused()
     // sticky bit, only for the link's owner and the folder's.
     if (geteuid() != 0)
         QSKIP("a link of another user's needs the tests to run as root");
-    const ProtectedLinks protectedLinks;
-    if (!protectedLinks.on())
-        QSKIP("the system follows every link here (/proc/sys/fs/protected_symlinks is not 1)");
+    if (!LinksProtected())
+        QSKIP("the system follows every link here: /proc/sys/fs/protected_symlinks is not 1 (.ci/run turns it on "
+              "where it may; the tests leave it alone)");
     const std::optional<Ownership> nobody = Account(QStringLiteral("nobody"), QStringLiteral("nogroup"), 0);
     if (!nobody)
         QSKIP("the system has no user nobody");
@@ -1101,8 +1445,11 @@ void TestDatFile::loadOfWhatALookFindsIsNoFileNeverOpensIt()
 // The test program, or the save helper of the tests that save as a user.
 int main(int argc, char* argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
-        return RunSaveHelper(argv[2], argv[3]);
+    // As the application does: a write past a file-size limit fails, in the
+    // tests and in their save helper alike.
+    IgnoreFileSizeSignal();
+    if (argc == 5 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
+        return RunSaveHelper(argv[2], argv[3], argv[4]);
     QCoreApplication app(argc, argv);
     TestDatFile test;
     QTEST_SET_MAIN_SOURCE_PATH
