@@ -172,7 +172,9 @@ void MDImain::Form_Load()
     // 3, 4.
     BuildLinkOpenFrame();
     SetLanguageTexts();
-    // 5. Panel widths as shares of the screen width, fixed from here on.
+    // 5. Panel widths as shares of the screen width, fixed from here on but
+    // for a text that needs more than its panel's share (the bar gives it
+    // room from the panels with room to spare).
     statusBar()->setPanelWidths(StatusPanelWidths(ScreenWidth()));
     // 6.
     StatusBar1.setText(1, QString());

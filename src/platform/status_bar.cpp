@@ -2,13 +2,48 @@
 
 #include "core/language.h"
 #include "platform/geometry.h"
+#include "platform/panel_widths.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace {
-// What a screen reader says a panel is; its name is the text it shows.
+// What a screen reader says a panel is; its name is its whole text, also
+// where the panel shows it cut.
 const BiText kPanelDescription{QStringLiteral("状态栏第 %1 栏"), QStringLiteral("Status bar panel %1")};
+
+// The width a label takes around its text, as QLabel draws a left-aligned
+// line: its frame and contents margins on either side, its margin on either
+// side, and the indent before the text (with none set, a framed label
+// indents its text by half an "x", less its margin). QLabel cuts the text at
+// the right margin.
+int SpaceAroundText(const QLabel* label)
+{
+    const QMargins contents = label->contentsMargins();
+    const int margin = label->margin();
+    int indent = label->indent();
+    if (indent < 0)
+        indent =
+            label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 - margin : 0;
+    return contents.left() + contents.right() + 2 * margin + std::max(0, indent);
+}
+
+// The width of a line of text in the label's font: its advance rounded up,
+// or the box its glyphs are laid out in, whichever is wider.
+int TextWidth(const QLabel* label, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const int advance = static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)));
+    const int laidOut = QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, text).width();
+    return std::max(advance, laidOut);
+}
 }  // namespace
 
 StatusBar::StatusBar(QWidget* parent)
@@ -20,8 +55,9 @@ StatusBar::StatusBar(QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setMinimumWidth(0);
         labels_[i] = label;
-        showPanel(i + 1, QString());
     }
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
+        showPanel(panel, QString());
 }
 
 StatusBar::~StatusBar()
@@ -33,11 +69,6 @@ void StatusBar::setPanelWidths(const std::array<double, kStatusPanels>& twips)
 {
     widths_ = twips;
     place();
-}
-
-QString StatusBar::panelText(int panel) const
-{
-    return labels_[panel - 1]->text();
 }
 
 void StatusBar::bind(StatusPanels& panels)
@@ -52,11 +83,14 @@ void StatusBar::bind(StatusPanels& panels)
     };
 }
 
+// A new text may need more or less than the panel has: the widths follow it.
 void StatusBar::showPanel(int panel, const QString& text)
 {
+    texts_[panel - 1] = text;
     QLabel* label = labels_[panel - 1];
-    label->setText(text);
+    label->setAccessibleName(text);
     label->setAccessibleDescription(kPanelDescription.text().arg(panel));
+    place();
 }
 
 void StatusBar::unbind()
@@ -76,21 +110,52 @@ QSize StatusBar::minimumSizeHint() const
     return sizeHint();
 }
 
+// The texts are measured in the labels' font: a new font measures them again.
+void StatusBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        place();
+    QWidget::changeEvent(event);
+}
+
 void StatusBar::resizeEvent(QResizeEvent*)
 {
     place();
 }
 
-// Panels are laid out from the running sum of their widths, so that the
-// rounding of each to whole pixels does not add up along the bar.
+// The panels' designed widths are taken from the running sum of their twips,
+// so that the rounding of each to whole pixels does not add up along the
+// bar; the bar's pixels are then shared out among the texts. A text that
+// still does not fit its panel shows cut, with an ellipsis, and whole in the
+// panel's tip and name.
 void StatusBar::place()
 {
+    std::array<int, kStatusPanels> designed{};
+    std::array<int, kStatusPanels> needed{};
     double sum = 0;
     int left = 0;
     for (int i = 0; i < kStatusPanels; ++i) {
         sum += widths_[i];
         const int right = TwipsToPixels(sum);
-        labels_[i]->setGeometry(left, 0, right - left, height());
+        designed[i] = right - left;
+        needed[i] = SpaceAroundText(labels_[i]) + TextWidth(labels_[i], texts_[i]);
         left = right;
+    }
+    const std::vector<int> widths = FitPanelWidths(designed, needed);
+    left = 0;
+    for (int i = 0; i < kStatusPanels; ++i) {
+        QLabel* label = labels_[i];
+        const int width = widths[static_cast<std::size_t>(i)];
+        label->setGeometry(left, 0, width, height());
+        left += width;
+        const QString& text = texts_[i];
+        if (needed[i] <= width) {
+            label->setText(text);
+            label->setToolTip(QString());
+        } else {
+            const int room = std::max(0, width - SpaceAroundText(label));
+            label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, room));
+            label->setToolTip(text);
+        }
     }
 }

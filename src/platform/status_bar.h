@@ -1,6 +1,10 @@
 #pragma once
 // The main window's status bar: text panels side by side, each as wide as it
-// was made at start-up, whatever the window's width later.
+// was made at start-up, whatever the window's width later, unless its text
+// needs more: then it takes the width from panels with room to spare
+// (platform/panel_widths.h), and gives it back once its text fits again.
+// Where no panel has room left, the text shows cut, whole in the panel's tip
+// and in the name screen readers read.
 
 #include "core/status_panels.h"
 
@@ -14,13 +18,15 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
     ~StatusBar() override;
 
-    // Fixes the widths of panels 1..11 in twips.
+    // Sets the widths of panels 1..11 in twips, the widths they have while
+    // every text fits its own.
     void setPanelWidths(const std::array<double, kStatusPanels>& twips);
     // The width of panel 1..11 in twips, as set.
     double panelWidth(int panel) const { return widths_[panel - 1]; }
 
     QLabel* panel(int panel) const { return labels_[panel - 1]; }
-    QString panelText(int panel) const;
+    // The whole text of panel 1..11, also where the panel shows it cut.
+    QString panelText(int panel) const { return texts_[panel - 1]; }
 
     // Shows the texts of `panels` and follows every change of them until
     // unbind() or the end of the bar.
@@ -31,6 +37,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -39,6 +46,7 @@ private:
     void showPanel(int panel, const QString& text);
 
     std::array<QLabel*, kStatusPanels> labels_{};
+    std::array<QString, kStatusPanels> texts_;
     std::array<double, kStatusPanels> widths_{};
     StatusPanels* bound_ = nullptr;
 };

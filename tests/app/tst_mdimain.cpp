@@ -81,6 +81,7 @@ private slots:
     void menuBarAfterStartUp();
     void titleAndStatusPanels();
     void panelWidthsAreSharesOfTheScreen();
+    void aPanelTextThatNeedsMoreThanItsShareTakesItFromThePanelWithRoom();
     void noPortGivesOnePortErrorAndTheStartUpCompletes();
     void theScanKeepsTheHighestPortThatOpens();
     void displayCheck_data();
@@ -219,6 +220,48 @@ void TestMainWindow::panelWidthsAreSharesOfTheScreen()
     // Fixed at start-up: a narrower window keeps them.
     main->setWidth(PixelsToTwips(1000));
     QCOMPARE(main->statusBar()->panel(11)->width(), 480);
+}
+
+// At 1280 x 800 panel 2 has 77 pixels, too few for the fault of a failed
+// transfer: it takes what it needs from panel 11, the one with room to
+// spare, and gives it back once its text fits its share again.
+void TestMainWindow::aPanelTextThatNeedsMoreThanItsShareTakesItFromThePanelWithRoom()
+{
+    MDImain* main = startUp();
+    recorder_->takeTexts();
+    StatusBar* bar = main->statusBar();
+    const std::array<double, kStatusPanels> twips = StatusPanelWidths(ScreenWidth());
+    std::array<QRect, kStatusPanels> shares{};
+    double right = 0;
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
+        const int left = TwipsToPixels(right);
+        right += twips[panel - 1];
+        shares[panel - 1] = QRect(left, 0, TwipsToPixels(right) - left, bar->height());
+        QCOMPARE(bar->panel(panel)->geometry(), shares[panel - 1]);
+    }
+    QCOMPARE(shares[1].width(), 77);
+
+    const QString fault = QStringLiteral("Communication fault.");
+    StatusBar1.setText(2, fault);
+    QLabel* panel2 = bar->panel(2);
+    QCOMPARE(panel2->text(), fault);
+    QVERIFY(panel2->width() > 77);
+    const int taken = panel2->width() - 77;
+    // Panel 2 wider, 3 to 10 moved along, 11 narrower by as much.
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
+        QRect want = shares[panel - 1];
+        if (panel == 2)
+            want.setRight(want.right() + taken);
+        else if (panel == kStatusPanels)
+            want.setLeft(want.left() + taken);
+        else if (panel > 2)
+            want.translate(taken, 0);
+        QCOMPARE(bar->panel(panel)->geometry(), want);
+    }
+
+    StatusBar1.setText(2, QStringLiteral("TR-UV1"));
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
+        QCOMPARE(bar->panel(panel)->geometry(), shares[panel - 1]);
 }
 
 void TestMainWindow::noPortGivesOnePortErrorAndTheStartUpCompletes()

@@ -8,21 +8,30 @@
 // frame's title and a tab. A grid's columns fit its width, a grid sized for
 // all its rows shows them, every control lies inside its window, a frame
 // laid over a tab strip inside the strip's page, and every window on the
-// screen.
+// screen. Every text a status panel shows, in either language, shows whole,
+// the radio's identity at its widest and the texts of a failed link
+// included.
 
 #include "alignment/adj_table.h"
 #include "app/mdimain.h"
 #include "channels/chann_edit.h"
 #include "channels/chann_entry.h"
 #include "channels/fm_page.h"
+#include "channels/ui/frm_chann.h"
 #include "channels/ui/frm_fm.h"
 #include "core/char_codes.h"
 #include "core/language.h"
+#include "core/latin1.h"
 #include "core/memory_image.h"
+#include "core/status_panels.h"
+#include "link/identity.h"
+#include "link/link_texts.h"
+#include "link/transfer_engine.h"
 #include "options/opt_codes.h"
 #include "platform/geometry.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_tab_strip.h"
+#include "platform/status_bar.h"
 #include "signalling/dtmf_area.h"
 #include "signalling/five_tone_area.h"
 #include "signalling/two_tone_area.h"
@@ -35,6 +44,7 @@
 #include "support/sim_app_fixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,27 +78,27 @@ const QString kDigits = QStringLiteral("0123456789");
 const QString kNameChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kHexChars = QStringLiteral("0123456789ABCDEF");
 
-double Width(const QString& text)
+double Width(const QString& text, const QFont& font)
 {
-    return QFontMetricsF(QApplication::font()).horizontalAdvance(text);
+    return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-// `count` times the widest of `chars`, in the application's font.
-QString Widest(int count, const QString& chars)
+// `count` times the widest of `chars`, in the application's font or another.
+QString Widest(int count, const QString& chars, const QFont& font = QApplication::font())
 {
     QChar widest = chars.front();
     for (const QChar ch : chars) {
-        if (Width(ch) > Width(widest))
+        if (Width(ch, font) > Width(widest, font))
             widest = ch;
     }
     return QString(count, widest);
 }
 
-int WidestItem(const QStringList& items)
+int WidestItem(const QStringList& items, const QFont& font = QApplication::font())
 {
     int widest = 0;
     for (int i = 1; i < items.size(); ++i) {
-        if (Width(items[i]) > Width(items[widest]))
+        if (Width(items[i], font) > Width(items[widest], font))
             widest = i;
     }
     return widest;
@@ -152,6 +162,41 @@ void FillFullRadio()
             }
         }
     }
+}
+
+// ---- The status panels ----------------------------------------------------
+
+// The characters of the radio's identity texts: one byte each, any
+// printable Latin-1 character.
+QString IdentityChars()
+{
+    QString chars;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte < 0x7F || byte > 0xA0)
+            chars += ByteToChar(byte);
+    }
+    return chars;
+}
+
+// Every text status panel 1..11 shows, in the language LangChinese selects:
+// the labels the language switch left in panels 1, 3, 5, 7, 9 and 11 (the
+// company line in 11), the radio's identity at its widest in the panels'
+// font in panels 2, 4, 6, 8 and 10, and the texts of a failed
+// identification or transfer in panels 2, 3 and 4.
+std::array<QStringList, kStatusPanels> PanelTexts(const QFont& font)
+{
+    std::array<QStringList, kStatusPanels> texts;
+    for (int panel : {1, 3, 5, 7, 9, 11})
+        texts[static_cast<std::size_t>(panel - 1)] << StatusBar1.text(panel);
+    const QString chars = IdentityChars();
+    const double band = (Widest(1, kDigits.mid(1), font) + Widest(2, kDigits, font)).toDouble();
+    texts[1] << Widest(6, chars, font) << LinkText::CommFaultPanel.text();
+    texts[2] << LinkText::StatPanel.text();
+    texts[3] << SerialPanelText(Widest(16, chars, font)) << LinkText::CommFaultPanel.text();
+    texts[5] << VersionPanelText(Widest(6, chars, font));
+    texts[7] << BandPanelText(band, band);
+    texts[9] << BandPanelText(band, band);
+    return texts;
 }
 
 // ---- The room a control gives its text -------------------------------------
@@ -229,6 +274,29 @@ public:
             if (!window->rect().contains(inWindow))
                 faults << QStringLiteral("%1: lies at %2, outside its window (%3)")
                               .arg(here, At(inWindow), At(window->rect()));
+        }
+    }
+
+    // Every status panel shows the whole text the bar was given, inside what
+    // shows of the bar; a screen reader reads it whole as the panel's name,
+    // and a panel that had to cut it would have it whole as its tip.
+    void checkStatusPanels(const QWidget* window, const StatusBar* bar, const QString& where)
+    {
+        for (int panel = 1; panel <= kStatusPanels; ++panel) {
+            QLabel* label = bar->panel(panel);
+            const QString whole = StatusBar1.text(panel);
+            const QString here = QStringLiteral("%1, status panel %2").arg(where).arg(panel);
+            if (bar->panelText(panel) != whole)
+                faults << QStringLiteral("%1: holds \"%2\", was given \"%3\"").arg(here, bar->panelText(panel), whole);
+            if (label->text() != whole)
+                faults << QStringLiteral("%1: shows \"%2\" of \"%3\"").arg(here, label->text(), whole);
+            checkLabel(window, label, here);
+            const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            if (name != whole)
+                faults << QStringLiteral("%1: named \"%2\", holds \"%3\"").arg(here, name, whole);
+            const QString tip = label->text() != whole ? whole : QString();
+            if (label->toolTip() != tip)
+                faults << QStringLiteral("%1: its tip is \"%2\", wanted \"%3\"").arg(here, label->toolTip(), tip);
         }
     }
 
@@ -442,6 +510,10 @@ private slots:
     void every_value_fits_its_control();
     void grids_sized_for_all_their_rows_show_them_data();
     void grids_sized_for_all_their_rows_show_them();
+    void every_text_of_the_status_panels_shows_whole_data();
+    void every_text_of_the_status_panels_shows_whole();
+    void failed_channel_read_shows_its_fault_whole_data();
+    void failed_channel_read_shows_its_fault_whole();
 };
 
 void TestValuesFit::init()
@@ -540,6 +612,73 @@ void TestValuesFit::grids_sized_for_all_their_rows_show_them()
                             .arg(table->viewport()->height())));
     QCOMPARE(table->verticalScrollBar()->maximum(), 0);
     QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestValuesFit::every_text_of_the_status_panels_shows_whole_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+// Each text of each panel, with every other panel at its widest text.
+void TestValuesFit::every_text_of_the_status_panels_shows_whole()
+{
+    QFETCH(bool, chinese);
+    if (chinese)
+        main_->Language_chn_Click();
+    else
+        main_->Language_eng_Click();
+    const QFont font = main_->statusBar()->panel(1)->font();
+    const std::array<QStringList, kStatusPanels> texts = PanelTexts(font);
+    std::array<QString, kStatusPanels> widest;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        widest[i] = texts[i][WidestItem(texts[i], font)];
+
+    FitWalk walk;
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
+        for (const QString& text : texts[static_cast<std::size_t>(panel - 1)]) {
+            for (int other = 1; other <= kStatusPanels; ++other)
+                StatusBar1.setText(other, other == panel ? text : widest[static_cast<std::size_t>(other - 1)]);
+            walk.checkStatusPanels(main_, main_->statusBar(),
+                                   QStringLiteral("\"%1\" in panel %2").arg(text).arg(panel));
+        }
+    }
+    for (const QString& fault : walk.faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(walk.faults.isEmpty(), "status panel texts not shown whole (listed above)");
+}
+
+void TestValuesFit::failed_channel_read_shows_its_fault_whole_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+// The radio no longer answers: the channel window's Read runs out of
+// retries, and panel 2 tells of the fault, whole.
+void TestValuesFit::failed_channel_read_shows_its_fault_whole()
+{
+    QFETCH(bool, chinese);
+    if (chinese)
+        main_->Language_chn_Click();
+    auto* channels = Windows::Find<frm_chann>();
+    QVERIFY(channels != nullptr);
+    radio_->addFault(Fault::Silent, ReplyKind::Any, radio_->answered(ReplyKind::Any), RadioSimulator::kForever);
+    channels->Command_read->click();
+    const TransferEngine& link = channels->link();
+    QVERIFY(link.busy());
+    // Through every retry: a read waiting to retry is no longer busy.
+    QVERIFY(clock_->advanceUntil([&] { return !link.underWay() && !ports_->isOpen(kAppPort); }, 600000));
+    QCOMPARE(recorder_->takeTexts(), QStringList{LinkText::FailConnect().text.text()});
+    QCOMPARE(StatusBar1.text(2), LinkText::CommFaultPanel.text());
+
+    FitWalk walk;
+    walk.checkStatusPanels(main_, main_->statusBar(), QStringLiteral("after the failed read"));
+    for (const QString& fault : walk.faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(walk.faults.isEmpty(), "status panel texts not shown whole (listed above)");
 }
 
 QTEST_MAIN(TestValuesFit)
