@@ -6,6 +6,7 @@ namespace {
 MessageSink* installedSink = nullptr;
 int openBoxes = 0;
 int shownCount = 0;
+int answeredPresses = 0;
 }  // namespace
 
 void ShowMessage(const Message& message)
@@ -18,6 +19,22 @@ void ShowMessage(const Message& message)
         return;
     }
     std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(message.title.text()), qUtf8Printable(message.text.text()));
+}
+
+void ShowRefusal(const Message& message)
+{
+    if (answeredPresses == 0)
+        ShowMessage(message);
+}
+
+PressAnswered::PressAnswered()
+{
+    ++answeredPresses;
+}
+
+PressAnswered::~PressAnswered()
+{
+    --answeredPresses;
 }
 
 bool MessageBoxOpen()

@@ -29,6 +29,22 @@ public:
 // message goes to stderr, so that nothing ever waits on a box nobody sees.
 void ShowMessage(const Message& message);
 
+// Shows a refusal of what the user asked for (a button refused while a
+// transfer runs), unless the press that asked has said why already: a
+// press whose leave of a box a message answered, and that acts all the
+// same because it leaves or discards what the box held, says nothing more
+// where that act is refused in turn (one press, one message).
+void ShowRefusal(const Message& message);
+
+// While one lives, the press under way has been answered by a message.
+class PressAnswered {
+public:
+    PressAnswered();
+    ~PressAnswered();
+    PressAnswered(const PressAnswered&) = delete;
+    PressAnswered& operator=(const PressAnswered&) = delete;
+};
+
 // True while a box shown by ShowMessage is open (a window's timer that
 // would close the window waits until it has been dismissed).
 bool MessageBoxOpen();

@@ -45,7 +45,7 @@ bool TransferEngine::refuseIfBusy(const Message& refusal)
 {
     if (!busy())
         return false;
-    ShowMessage(refusal);
+    ShowRefusal(refusal);
     return true;
 }
 

@@ -90,7 +90,8 @@ public:
     void startWrite(const QString& password = QString());
     // Every refusal of a window's button while its transfer runs: shows the
     // refusal (the busy message unless the window has its own for that
-    // button) and returns true while busy().
+    // button; nothing where the press already said why, ShowRefusal) and
+    // returns true while busy().
     bool refuseIfBusy(const Message& refusal = LinkText::Busy());
 
     // The window's Close button: closes the port if it is open.

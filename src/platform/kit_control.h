@@ -38,8 +38,9 @@
 //   back, or the refusal said why as the focus went to another window, the
 //   mouse press that moved it does nothing more, whatever it pressed
 //   (kit_focus.h), unless its control acts after a refusal
-//   (KitButton::setActsAfterRefusal). A press on a window's frame or on a
-//   spot no control takes is no leave of a control.
+//   (KitButton::setActsAfterRefusal), whose own refusal then says nothing
+//   more. A press on a window's frame or on a spot no control takes is no
+//   leave of a control, however Qt moves the focus for it.
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -56,6 +57,22 @@ struct Tracker {
         KitControl* control = nullptr;
         QPointer<QWidget> window;
     } answered;
+    // A mouse press on a window's frame or on a spot no control takes, from
+    // its arrival at its window until it has done what it does (its
+    // release, a window closed and the next one activated): the focus moves
+    // Qt makes for it (to the frame, then on to the control the child
+    // window remembers, or to the next window) are no leave of a control.
+    // The control that had the focus keeps it where it stays in its window.
+    struct FramePress {
+        bool on = false;
+        KitControl* holder = nullptr;  // the control that had the focus as the press came
+        QPointer<QWidget> holderWindow;
+    } framePress;
+    // The controls a frame press took the focus from (for another window),
+    // in order: none heard that it lost the focus. Each hears it at the next
+    // move of the focus between controls that is no frame press, unless the
+    // focus comes back to it first.
+    std::vector<KitControl*> leftBehind;
     // Why the focus last came in (the FocusIn event precedes Qt's signal of
     // the change).
     Qt::FocusReason focusReason = Qt::OtherFocusReason;
@@ -73,8 +90,44 @@ Tracker& TheTracker()
 // frame (a child window's) or to the window itself.
 bool IsFrameOrBackground(const QWidget* widget)
 {
-    return qobject_cast<const QMdiSubWindow*>(widget) != nullptr || dynamic_cast<const Window*>(widget) != nullptr
-           || widget->isWindow();
+    return qobject_cast<const QMdiSubWindow*>(widget) != nullptr || qobject_cast<const QMdiArea*>(widget) != nullptr
+           || dynamic_cast<const Window*>(widget) != nullptr || widget->isWindow();
+}
+
+// Whether a click gives the widget the focus (Qt's rule: its policy, and
+// that of the widget it hands the focus on to, take clicks).
+bool TakesClickFocus(const QWidget* widget)
+{
+    const QWidget* input = widget;
+    while (input->focusProxy() != nullptr)
+        input = input->focusProxy();
+    return (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
+           && (input->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
+// Whether a press at this point of the window lands on a window's frame or
+// on a spot no control takes: the widget Qt gives the focus to for it, found
+// as Qt finds it (from the widget under the point up to the first that takes
+// the focus from a click, unless one that holds the focus comes first), is
+// a frame or a window's background.
+bool LandsOnFrame(QWindow* window, const QPoint& at)
+{
+    QWidget* top = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            top = widget;
+    }
+    if (top == nullptr || window->type() == Qt::Popup)
+        return false;
+    QWidget* hit = top->childAt(at);
+    for (QWidget* w = hit != nullptr ? hit : top; w != nullptr; w = w->parentWidget()) {
+        if (w->isEnabled() && TakesClickFocus(w))
+            return IsFrameOrBackground(w);
+        const QWidget* input = w->focusProxy() != nullptr ? w->focusProxy() : w;
+        if (w->isWindow() || input->hasFocus())
+            return false;
+    }
+    return false;
 }
 
 // Focus that lands here is no move between the application's controls.
@@ -101,6 +154,26 @@ QWidget* OwnerWindow(QWidget* widget)
             return w;
     }
     return nullptr;
+}
+
+// Gives the focus back to a control's widget, only from another control of
+// its own window and only where it is shown and enabled.
+void GiveFocusBackWithinItsWindow(QWidget* control)
+{
+    QWidget* const now = QApplication::focusWidget();
+    if (now == nullptr || KitFocus::ControlWidgetOf(now) == control)
+        return;  // nowhere to come back from, or back already
+    if (!control->isVisible() || !control->isEnabled())
+        return;  // being hidden: the focus goes on
+    if (OwnerWindow(now) != OwnerWindow(control))
+        return;  // left for another window: the user goes there
+    control->setFocus();
+}
+
+// The widget of a live kit control.
+QWidget* WidgetOf(KitControl* control)
+{
+    return TheTracker().controls.key(control);
 }
 
 // Names a control's Qt widget whenever the control is shown.
@@ -169,13 +242,23 @@ public:
         }
         if (event->type() == QEvent::KeyPress || IsPress(*event))
             tracker.answered = {};
+        if (event->type() == QEvent::KeyPress)
+            EndFramePress();
         if (watched->isWindowType()) {
+            auto* window = static_cast<QWindow*>(watched);
             // A press at its window, on its way to a widget; its release
-            // comes once it got there, if ever.
-            if (IsPress(*event))
-                pressAtWindow_ = {static_cast<QWindow*>(watched), ShownMessageCount()};
-            else if (event->type() == QEvent::MouseButtonRelease)
+            // comes once it got there, if ever. What it lands on is told
+            // here, before Qt moves the focus for it.
+            if (IsPress(*event)) {
+                pressAtWindow_ = {window, ShownMessageCount()};
+                StartFramePress(window, *static_cast<QMouseEvent*>(event));
+            } else if (event->type() == QEvent::MouseButtonRelease) {
                 pressAtWindow_ = {};
+                if (tracker.framePress.on && !deliveringRelease_) {
+                    deliverEndingFramePress(watched, event);
+                    return true;
+                }
+            }
             return false;
         }
         if (!IsPressOrItsSequel(*event) || !watched->isWidgetType())
@@ -206,6 +289,32 @@ public:
     }
 
 private:
+    // A press that lands on a window's frame or on a spot no control takes
+    // starts a frame press (Tracker::FramePress); any other press ends one.
+    static void StartFramePress(QWindow* window, const QMouseEvent& press)
+    {
+        Tracker& tracker = TheTracker();
+        EndFramePress();
+        if (!LandsOnFrame(window, press.position().toPoint()))
+            return;
+        QWidget* const holder = tracker.current != nullptr ? WidgetOf(tracker.current) : nullptr;
+        tracker.framePress = {true, tracker.current, holder != nullptr ? OwnerWindow(holder) : nullptr};
+    }
+
+    static void EndFramePress() { TheTracker().framePress = {}; }
+
+    // The release of a frame press, delivered here: the press ends once
+    // what its release does is done (a close box closes its window as the
+    // release reaches it, and the window that comes forward then takes the
+    // focus), before anything else moves the focus.
+    void deliverEndingFramePress(QObject* window, QEvent* release)
+    {
+        deliveringRelease_ = true;
+        window->event(release);
+        deliveringRelease_ = false;
+        EndFramePress();
+    }
+
     // A press on a child window's frame (its close box, its title bar, its
     // border) that a message interrupted as it brought the window forward
     // does what it meant, whole. The frame lost track of the mouse as the
@@ -222,6 +331,7 @@ private:
         send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
         send(QEvent::MouseButtonPress, press.button(), press.buttons());
         send(QEvent::MouseButtonRelease, press.button(), press.buttons() & ~press.button());
+        EndFramePress();
     }
 
     // The press reached its widget: a control that acts after a refusal
@@ -237,6 +347,9 @@ private:
         // take it away.
         if (tracker.turnedAway.refusedBy != nullptr && tracker.current == tracker.turnedAway.refusedBy)
             tracker.answered = {tracker.turnedAway.refusedBy, OwnerWindow(widget)};
+        // The press has said why: should the act be refused in turn, it
+        // says nothing more.
+        const PressAnswered answered;
         pressed->actAfterRefusal();
     }
 
@@ -246,12 +359,38 @@ private:
         QPointer<QWindow> window;
         int messages = 0;
     } pressAtWindow_;
+    bool deliveringRelease_ = false;
 };
 
 PressWatcher& ThePressWatcher()
 {
     static PressWatcher watcher;
     return watcher;
+}
+
+// A focus move a frame press made (Tracker::FramePress): no control hears of
+// it. Within the window of the control that had the focus, the focus goes
+// back to it (the child window handed it on to a control it remembered);
+// a control it went to in another window holds it from then on, and the
+// one it left hears of it later.
+void FrameMove(KitControl* next, QWidget* now)
+{
+    Tracker& tracker = TheTracker();
+    const Tracker::FramePress& press = tracker.framePress;
+    if (next == tracker.current)
+        return;
+    if (press.holder != nullptr && next != press.holder && OwnerWindow(now) == press.holderWindow) {
+        QWidget* const holder = WidgetOf(press.holder);
+        GiveFocusBackWithinItsWindow(holder);
+        if (KitFocus::ControlWidgetOf(QApplication::focusWidget()) == holder)
+            return;
+    }
+    KitControl* const previous = tracker.current;
+    std::erase(tracker.leftBehind, next);
+    if (previous != nullptr
+        && std::find(tracker.leftBehind.begin(), tracker.leftBehind.end(), previous) == tracker.leftBehind.end())
+        tracker.leftBehind.push_back(previous);
+    tracker.current = next;
 }
 
 void FocusChanged(QWidget* /*old*/, QWidget* now)
@@ -262,8 +401,16 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     if (QWidget* control = KitFocus::ControlWidgetOf(now))
         NameInputAfterCaption(control);
     KitControl* next = KitFocus::ControlOf(now);
+    if (tracker.framePress.on) {
+        FrameMove(next, now);
+        return;
+    }
     if (next == tracker.current)
         return;
+    // The controls a frame press left behind hear of it first, unless the
+    // focus came back to them.
+    std::vector<KitControl*> leftBehind = std::exchange(tracker.leftBehind, {});
+    std::erase(leftBehind, next);
     KitControl* previous = tracker.current;
     tracker.current = next;
     // A press the window passed on straight to a widget moved the focus
@@ -283,16 +430,26 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // A lost-focus handler that sends the focus on (back to its own box after
     // a message) takes it from a control that never heard it arrive: that
     // control hears nothing, so two boxes cannot hand a check to and fro.
-    if (previous != nullptr && previous != tracker.arriving && !answeredAlready
-        && !tracker.leaving.contains(previous)) {
+    // Each leave after the first runs only while no message answered the
+    // move and the focus went where it was sent.
+    KitControl* lastLeft = previous;
+    const auto leave = [&](KitControl* left) {
+        if (left == nullptr || left == next || left == tracker.arriving || tracker.leaving.contains(left)
+            || tracker.current != next || ShownMessageCount() != messages)
+            return;
+        lastLeft = left;
         KitControl* const outer = tracker.arriving;
         tracker.arriving = next;
-        tracker.leaving.insert(previous);
-        RaiseEvent(previous->onLostFocus);
-        tracker.leaving.remove(previous);
+        tracker.leaving.insert(left);
+        RaiseEvent(left->onLostFocus);
+        tracker.leaving.remove(left);
         tracker.arriving = outer;
-    }
-    // The lost-focus handler may have moved the focus on.
+    };
+    for (KitControl* left : leftBehind)
+        leave(left);
+    if (!answeredAlready)
+        leave(previous);
+    // A lost-focus handler may have moved the focus on.
     const bool sentBack = tracker.current != next;
     // It sent the focus back, or said why it let it go (a refusal, as the
     // focus went to another window): a press that moved it is turned away,
@@ -304,7 +461,7 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // there: the modal box made the window forget it, and no release
     // reaches it.
     if (byPress && (sentBack || ShownMessageCount() != messages))
-        TurnAwayPress(next, previous);
+        TurnAwayPress(next, lastLeft);
     // The new control hears of it only if it still holds the focus.
     if (next != nullptr && !sentBack)
         RaiseEvent(next->onGotFocus);
@@ -411,19 +568,15 @@ KitControl::~KitControl()
         tracker.turnedAway.refusedBy = nullptr;
     if (tracker.answered.control == this)
         tracker.answered = {};
+    if (tracker.framePress.holder == this)
+        tracker.framePress.holder = nullptr;
+    std::erase(tracker.leftBehind, this);
     tracker.leaving.remove(this);
 }
 
 void KitControl::returnFocusAfterRefusal()
 {
-    QWidget* const now = QApplication::focusWidget();
-    if (now == nullptr || KitFocus::ControlWidgetOf(now) == widget_)
-        return;  // nowhere to come back from, or back already
-    if (!widget_->isVisible() || !widget_->isEnabled())
-        return;  // being hidden: the focus goes on
-    if (OwnerWindow(now) != OwnerWindow(widget_))
-        return;  // left for another window: the user goes there
-    widget_->setFocus();
+    GiveFocusBackWithinItsWindow(widget_);
 }
 
 void KitControl::actAfterRefusal() const

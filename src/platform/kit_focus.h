@@ -18,6 +18,16 @@
 // new one heard onGotFocus) hears neither onGotFocus nor onLostFocus. A
 // control whose onLostFocus runs does not hear it again until it returns.
 //
+// Where a press lands is told as it reaches its window, before Qt moves the
+// focus for it, and holds until its release has done what it does: every
+// move Qt makes for a press on a frame (to the frame, on to the control a
+// child window remembers, to the window that comes forward as one closes)
+// runs nothing. Within the window of the control that had the focus, the
+// focus stays with that control (a child window may remember another); a
+// control of another window it lands on holds it from then on, and the
+// control it left hears onLostFocus at the next move that is no such press,
+// before the control that move leaves, unless the focus came back to it.
+//
 // A refusal gives the focus back only within the refusing control's own
 // window, and only to a control that is shown (KitControl::
 // returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
@@ -39,8 +49,10 @@
 // message has been answered. What that does may take the focus from the
 // refusing control to another window (a window it opens): that one loss
 // runs nothing, the refusal was that press's answer; a key or a press of
-// the user's before it, and any loss after it, is a leave as any other. Any
-// other press acts as usual.
+// the user's before it, and any loss after it, is a leave as any other.
+// Should what it does be refused in turn (Read while the window's transfer
+// runs), the press has said why already and says nothing more (ShowRefusal,
+// core/prompt.h). Any other press acts as usual.
 
 class KitControl;
 class QWidget;

@@ -99,8 +99,16 @@ enum class Pressed { Read, Open, Close, Default, Write, Save, PageTab, GridCell,
 // controls of the ".dat" open dialog and the port setup.
 enum class Elsewhere { TwoToneWrite, TwoToneClose, OpenConfirm, OpenCancel, OpenDriveList, SetupOk, SetupPort };
 
-// A spot of the box's window that no control takes.
-enum class Spot { CloseBox, TitleBar, Caption };
+// A spot of the box's window that no control takes; or, to compare its
+// close box with, the key that closes a child window.
+enum class Spot { CloseBox, TitleBar, Caption, CtrlF4 };
+// How the focus came into the box before the text was typed: straight
+// from the window's other box, or through another control of its window
+// and another window, and back by a click into the box (the child window
+// then remembers the other control).
+enum class Came { Straight, BackByAClick };
+// A window beside the box's, whose close box the user clicks.
+enum class Beside { TwoTone, PortSetup };
 
 // How the options window comes to paint while the ANI holds a refused text,
 // and what then sends it.
@@ -383,8 +391,18 @@ const char* NameOf(Elsewhere elsewhere)
 
 const char* NameOf(Spot spot)
 {
-    static const char* const names[] = {"the close box", "the title bar", "the box's caption"};
+    static const char* const names[] = {"the close box", "the title bar", "the box's caption", "Ctrl+F4"};
     return names[static_cast<int>(spot)];
+}
+
+const char* NameOf(Came came)
+{
+    return came == Came::Straight ? "straight" : "back by a click from another window";
+}
+
+const char* NameOf(Beside beside)
+{
+    return beside == Beside::TwoTone ? "the two-tone window" : "the port setup";
 }
 
 const char* NameOf(KitDriver::ReleaseAt release)
@@ -470,6 +488,8 @@ Q_DECLARE_METATYPE(Left)
 Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(Pressed)
 Q_DECLARE_METATYPE(Spot)
+Q_DECLARE_METATYPE(Came)
+Q_DECLARE_METATYPE(Beside)
 Q_DECLARE_METATYPE(Elsewhere)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
@@ -503,6 +523,10 @@ private slots:
     void press_in_another_window_after_a_refusal_acts_once_or_does_nothing_more();
     void press_on_the_frame_or_a_caption_no_longer_leaves_the_box_data();
     void press_on_the_frame_or_a_caption_no_longer_leaves_the_box();
+    void close_box_of_another_window_no_longer_meets_the_box_data();
+    void close_box_of_another_window_no_longer_meets_the_box();
+    void press_during_a_read_no_longer_says_why_twice_data();
+    void press_during_a_read_no_longer_says_why_twice();
 
 private:
     struct Controls {
@@ -1310,10 +1334,19 @@ std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(Elsewhere elsewhere
 void TestBoxTextChecked::press_on_the_frame_or_a_caption_no_longer_leaves_the_box_data()
 {
     QTest::addColumn<Box>("box");
+    QTest::addColumn<Came>("came");
     QTest::addColumn<Spot>("spot");
-    for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
-        for (Spot spot : {Spot::CloseBox, Spot::TitleBar, Spot::Caption})
-            QTest::addRow("%s refused, then %s", NameOf(box), NameOf(spot)) << box << spot;
+    QTest::addColumn<bool>("passing");  // the text typed passes the box's check
+    for (Came came : {Came::Straight, Came::BackByAClick}) {
+        for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
+            for (Spot spot : {Spot::CloseBox, Spot::TitleBar, Spot::Caption})
+                QTest::addRow("%s refused, came %s, then %s", NameOf(box), NameOf(came), NameOf(spot))
+                    << box << came << spot << false;
+        }
+        // What no commit stored goes with the window, as with Ctrl+F4.
+        for (Spot spot : {Spot::CloseBox, Spot::CtrlF4})
+            QTest::addRow("VFO A passing, came %s, then %s", NameOf(came), NameOf(spot))
+                << Box::VfoA << came << spot << true;
     }
 }
 
@@ -1322,32 +1355,155 @@ void TestBoxTextChecked::press_on_the_frame_or_a_caption_no_longer_leaves_the_bo
     // The user clicks the window's frame (its close box, its title bar) or
     // a spot no control takes (a caption) while a box holds a text it
     // refuses: that is no leave of the box, so nothing is checked and no
-    // message shows. The close box closes the window at once, dropping
-    // what no commit stored, as Close does; elsewhere the box keeps its
-    // edit, which its next leave checks.
+    // message shows, whatever the focus did before (the child window may
+    // hand the focus on to another control it remembers as it takes the
+    // press). The close box closes the window at once, dropping what no
+    // commit stored, as Close does; elsewhere the box keeps its edit and
+    // the focus, and its next leave checks it.
     QFETCH(Box, box);
+    QFETCH(Came, came);
     QFETCH(Spot, spot);
+    QFETCH(bool, passing);
     const Case expected = CaseOf(box, Way::Keys);
+    const QString text = passing ? expected.passing : expected.failing;
     const Controls c = open(box);
     const QByteArray before = FieldBytes(box);
-    arrive(c, Way::Keys, expected.failing);
+    if (came == Came::Straight) {
+        arrive(c, Way::Keys, text);
+    } else {
+        QTest::mouseClick(KitDriver::InputOf(c.other), Qt::LeftButton);
+        if (IsTone(box))
+            main_->sys_edit->trigger();
+        else
+            main_->Sig_2tone->trigger();
+        QVERIFY(main_->activeChild() != c.window);
+        main_->mdiArea()->tileSubWindows();
+        const auto [input, at] = CentreOf(c.box);
+        KitDriver::ClickThroughWindow(input, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+        QCOMPARE(main_->activeChild(), c.window);
+        QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+        c.box->findChild<QLineEdit*>()->clear();
+        KitDriver::TypeText(c.box, text);
+    }
+    QCOMPARE(recorder_->count(), 0);
     const QByteArray arrived = FieldBytes(box);  // the ANI stores every change
 
     const QPointer<Window> window(c.window);
-    const auto [target, at] = WhereToPress(c, spot);
-    KitDriver::ClickThroughWindow(target, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    if (spot == Spot::CtrlF4) {
+        KitDriver::PressKey(c.box, Qt::Key_F4, Qt::ControlModifier);
+    } else {
+        const auto [target, at] = WhereToPress(c, spot);
+        KitDriver::ClickThroughWindow(target, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    }
 
     QCOMPARE(recorder_->takeTexts(), QStringList{});
-    QCOMPARE(window.isNull() || !window->isLoaded(), spot == Spot::CloseBox);
-    if (spot == Spot::CloseBox) {
+    const bool closes = spot == Spot::CloseBox || spot == Spot::CtrlF4;
+    QCOMPARE(window.isNull() || !window->isLoaded(), closes);
+    if (closes) {
         QCOMPARE(FieldBytes(box).toHex(' '), before.toHex(' '));
         return;
     }
-    QCOMPARE(c.box->text(), expected.failing);
+    QCOMPARE(c.box->text(), text);
     QCOMPARE(FieldBytes(box).toHex(' '), arrived.toHex(' '));
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
     QTest::mouseClick(KitDriver::InputOf(c.other), Qt::LeftButton);
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
     QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestBoxTextChecked::close_box_of_another_window_no_longer_meets_the_box_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Beside>("beside");
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
+        for (Beside beside : {Beside::TwoTone, Beside::PortSetup}) {
+            if (IsTone(box) && beside == Beside::TwoTone)
+                continue;  // the box's own window
+            for (auto release : {KitDriver::ReleaseAt::UnderTheBox, KitDriver::ReleaseAt::AfterTheBox})
+                QTest::addRow("%s refused, then the close box of %s, %s", NameOf(box), NameOf(beside), NameOf(release))
+                    << box << beside << release;
+        }
+    }
+}
+
+void TestBoxTextChecked::close_box_of_another_window_no_longer_meets_the_box()
+{
+    // A box holds a text it refuses, and the user clicks the close box of
+    // another window beside it: the press is on that window's frame, so it
+    // leaves no box, even as the window hands the focus on to a control of
+    // its own: the window closes at the first click and no message shows.
+    // The box keeps its text, checked at its next real leave.
+    QFETCH(Box, box);
+    QFETCH(Beside, beside);
+    QFETCH(KitDriver::ReleaseAt, release);
+    Windows::Unload<frm_chann>();
+    if (beside == Beside::TwoTone)
+        main_->Sig_2tone->trigger();
+    else
+        main_->proc_setup->trigger();
+    const QPointer<Window> other(beside == Beside::TwoTone ? static_cast<Window*>(Windows::Find<frm_2tone>())
+                                                           : Windows::Find<Form_setup>());
+    QVERIFY(other != nullptr);
+    const Controls c = open(box);
+    main_->mdiArea()->tileSubWindows();
+    QApplication::processEvents();
+    const Case expected = CaseOf(box, Way::Keys);
+    arrive(c, Way::Keys, expected.failing);
+    QCOMPARE(recorder_->count(), 0);
+
+    auto* frame = qobject_cast<QMdiSubWindow*>(other->frameWidget());
+    KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::CloseBox), *recorder_,
+                                  release);
+
+    QCOMPARE(recorder_->takeTexts(), QStringList{});
+    QVERIFY(other.isNull() || !other->isLoaded());
+    QCOMPARE(c.box->text(), expected.failing);
+    QCOMPARE(main_->activeChild(), c.window);
+    QTest::mouseClick(KitDriver::InputOf(c.other), Qt::LeftButton);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestBoxTextChecked::press_during_a_read_no_longer_says_why_twice_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Pressed>("pressed");
+    QTest::addColumn<KitDriver::ReleaseAt>("release");
+    for (const auto& [box, pressed] :
+         {std::pair{Box::AdjVhfLow, Pressed::Read}, std::pair{Box::AdjUhfHigh, Pressed::Default},
+          std::pair{Box::AdjVhfHigh, Pressed::Close}}) {
+        for (auto release : {KitDriver::ReleaseAt::UnderTheBox, KitDriver::ReleaseAt::AfterTheBox})
+            QTest::addRow("%s typed during a read, then %s, %s", NameOf(box), NameOf(pressed), NameOf(release))
+                << box << pressed << release;
+    }
+}
+
+void TestBoxTextChecked::press_during_a_read_no_longer_says_why_twice()
+{
+    // A limit typed while the window's read is under way is refused as it
+    // is left (the read would overwrite it). The press that left it for
+    // Read, Default or Close, which act after a refusal, is refused in turn
+    // while the read runs: the press says why once.
+    QFETCH(Box, box);
+    QFETCH(Pressed, pressed);
+    QFETCH(KitDriver::ReleaseAt, release);
+    const Controls c = open(box);
+    KitDriver::ClickButton(dynamic_cast<EditorWindow*>(c.window)->Command_read);
+    QVERIFY(c.link->busy());
+    QTest::mouseClick(KitDriver::InputOf(c.box), Qt::LeftButton);
+    KitDriver::TypeText(c.box, QStringLiteral("1"));
+    QCOMPARE(recorder_->count(), 0);
+
+    const QPointer<Window> window(c.window);
+    const auto [target, at] = WhereToPress(c, pressed);
+    KitDriver::ClickThroughWindow(target, at, *recorder_, release);
+
+    QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Read-write operating with transceiver .")});
+    QCOMPARE(DrawnDown(main_), QStringList{});
+    QVERIFY(!window.isNull() && window->isLoaded());
+    QVERIFY(runTransfer(c.link));
+    QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Complete reading the data from transceiver.")});
 }
 
 std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Spot spot)
@@ -1359,6 +1515,7 @@ std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, 
     case Spot::TitleBar:
         return {frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::TitleBar)};
     case Spot::Caption:
+    case Spot::CtrlF4:
         break;
     }
     for (QLabel* label : c.window->findChildren<QLabel*>()) {

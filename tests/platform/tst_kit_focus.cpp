@@ -10,6 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -41,6 +43,8 @@ private slots:
     void press_whose_focus_move_a_refusal_sent_back_does_nothing_more();
     void press_in_another_window_whose_leave_said_why_does_nothing_more_data();
     void press_in_another_window_whose_leave_said_why_does_nothing_more();
+    void press_on_a_child_windows_frame_leaves_no_control_data();
+    void press_on_a_child_windows_frame_leaves_no_control();
     void tab_order_moves_a_control_whole_not_leaving_its_stop_behind();
 
 private:
@@ -277,8 +281,18 @@ enum class OtherButton { Kit, KitActingAfterRefusal, Plain };
 
 const Message kRefusal{SameText(QStringLiteral("refused")), Titles::OperatePromptLower, MessageIcon::Exclamation};
 }  // namespace
+// A press on a child window's frame, and what the user does after it.
+enum class OnFrame {
+    OwnTitleBar,            // the box's own window's title bar
+    OwnCloseBox,            // the box's own window's close box
+    OtherTitleBarThenTab,   // the other window's title bar, then Tab there
+    OtherTitleBarThenBack,  // the other window's title bar, then a click back into the box
+    OtherCloseBoxThenMove,  // the other window's close box, then a click into the box's neighbour
+};
+
 Q_DECLARE_METATYPE(Pressed)
 Q_DECLARE_METATYPE(OtherButton)
+Q_DECLARE_METATYPE(OnFrame)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data()
@@ -493,6 +507,100 @@ void TestKitFocus::press_in_another_window_whose_leave_said_why_does_nothing_mor
     KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, release);
     QCOMPARE(recorder.count(), 0);
     QCOMPARE(clicks, acting + 1);
+}
+
+void TestKitFocus::press_on_a_child_windows_frame_leaves_no_control_data()
+{
+    QTest::addColumn<OnFrame>("onFrame");
+    QTest::addColumn<QStringList>("events");  // what the controls hear, after the press and after what follows
+    QTest::newRow("its own title bar: the focus stays in the box the window forgot")
+        << OnFrame::OwnTitleBar << QStringList{"|"};
+    QTest::newRow("its own close box: the window closes, no box hears of it")
+        << OnFrame::OwnCloseBox << QStringList{"|"};
+    QTest::newRow("another's title bar: the box hears of it at the next move, then what the focus went to")
+        << OnFrame::OtherTitleBarThenTab << QStringList{"|", "lost first", "lost third", "got fourth"};
+    QTest::newRow("another's title bar, then back into the box: only what the focus went to hears it")
+        << OnFrame::OtherTitleBarThenBack << QStringList{"|", "lost third", "got first"};
+    QTest::newRow("another's close box: it closes; the box hears of its next leave")
+        << OnFrame::OtherCloseBoxThenMove << QStringList{"|", "lost first", "got second"};
+}
+
+void TestKitFocus::press_on_a_child_windows_frame_leaves_no_control()
+{
+    // Two child windows in an MDI area: the first and second boxes in one,
+    // the third and fourth in the other. The box's window remembers the
+    // second box: the focus was there as the other window was activated,
+    // and the user came back by a click into the first. A press on a frame
+    // is no leave of a control, however Qt moves the focus for it (to the
+    // frame, on to the control the window remembers, to the next window as
+    // one closes): no control hears of it then.
+    QFETCH(OnFrame, onFrame);
+    QFETCH(QStringList, events);
+    MessageRecorder recorder;
+    QMdiArea area;
+    area.resize(800, 400);
+    const auto childWith = [&area, this](const QString& a, const QString& b) {
+        auto* window = new Window(WindowKind::Child);
+        auto* layout = new QVBoxLayout(window);
+        std::array<KitText*, 2> boxes{new KitText, new KitText};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            layout->addWidget(boxes[i]);
+            watch(boxes[i], i == 0 ? a : b);
+        }
+        QMdiSubWindow* frame = area.addSubWindow(window);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        return std::pair{frame, boxes};
+    };
+    const auto [own, ownBoxes] = childWith(QStringLiteral("first"), QStringLiteral("second"));
+    const auto [other, otherBoxes] = childWith(QStringLiteral("third"), QStringLiteral("fourth"));
+    QVERIFY(KitDriver::ShowActive(&area));
+    area.tileSubWindows();
+    const QPointer<QMdiSubWindow> ownFrame(own);
+    const QPointer<QMdiSubWindow> otherFrame(other);
+    const auto click = [&recorder](QWidget* control) {
+        QWidget* input = KitDriver::InputOf(control);
+        KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
+    };
+    const auto focusIn = [](QWidget* control) { return KitDriver::InputOf(control) == QApplication::focusWidget(); };
+    click(otherBoxes[0]);
+    click(ownBoxes[1]);
+    area.setActiveSubWindow(other);
+    click(ownBoxes[0]);
+    QVERIFY(focusIn(ownBoxes[0]));
+    events_.clear();
+
+    const bool ownFrameDone = onFrame == OnFrame::OwnTitleBar || onFrame == OnFrame::OwnCloseBox;
+    QMdiSubWindow* const pressed = ownFrameDone ? own : other;
+    const bool closing = onFrame == OnFrame::OwnCloseBox || onFrame == OnFrame::OtherCloseBoxThenMove;
+    KitDriver::ClickThroughWindow(
+        pressed,
+        KitDriver::PointOfFrame(pressed, closing ? KitDriver::FramePart::CloseBox : KitDriver::FramePart::TitleBar),
+        recorder, KitDriver::ReleaseAt::AfterTheBox);
+    events_ << QStringLiteral("|");
+    if (closing)
+        QTRY_VERIFY((ownFrameDone ? ownFrame : otherFrame).isNull());
+    switch (onFrame) {
+    case OnFrame::OwnTitleBar:
+        QVERIFY(focusIn(ownBoxes[0]));
+        break;
+    case OnFrame::OwnCloseBox:
+        QVERIFY(focusIn(otherBoxes[0]));
+        break;
+    case OnFrame::OtherTitleBarThenTab:
+        QVERIFY(focusIn(otherBoxes[0]));
+        KitDriver::PressKey(otherBoxes[0], Qt::Key_Tab);
+        QVERIFY(focusIn(otherBoxes[1]));
+        break;
+    case OnFrame::OtherTitleBarThenBack:
+        click(ownBoxes[0]);
+        break;
+    case OnFrame::OtherCloseBoxThenMove:
+        QVERIFY(focusIn(ownBoxes[0]));
+        click(ownBoxes[1]);
+        break;
+    }
+    QCOMPARE(events_, events);
+    QCOMPARE(recorder.count(), 0);
 }
 
 void TestKitFocus::tab_order_moves_a_control_whole_not_leaving_its_stop_behind()
