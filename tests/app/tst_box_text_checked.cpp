@@ -100,7 +100,8 @@ enum class Pressed { Read, Open, Close, Default, Write, Save, PageTab, GridCell,
 enum class Elsewhere { TwoToneWrite, TwoToneClose, OpenConfirm, OpenCancel, OpenDriveList, SetupOk, SetupPort };
 
 // A spot of the box's window that no control takes; or, to compare its
-// close box with, the key that closes a child window.
+// close box with, the key that closes a child window (Ctrl+F4, or the
+// platform's own).
 enum class Spot { CloseBox, TitleBar, Caption, CtrlF4 };
 // How the focus came into the box before the text was typed: straight
 // from the window's other box, or through another control of its window
@@ -1390,7 +1391,9 @@ void TestBoxTextChecked::press_on_the_frame_or_a_caption_no_longer_leaves_the_bo
 
     const QPointer<Window> window(c.window);
     if (spot == Spot::CtrlF4) {
-        KitDriver::PressKey(c.box, Qt::Key_F4, Qt::ControlModifier);
+        // Through the window, as the window system sends a key: the
+        // platform's key that closes a child window (Ctrl+W on X11).
+        QTest::keySequence(c.window->window()->windowHandle(), QKeySequence::keyBindings(QKeySequence::Close).front());
     } else {
         const auto [target, at] = WhereToPress(c, spot);
         KitDriver::ClickThroughWindow(target, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
