@@ -120,4 +120,9 @@ void UseDialogFont()
     if (average > designed)
         font.setStretch(static_cast<int>(std::floor(int{QFont::Unstretched} * designed / average)));
     QApplication::setFont(font);
+    // Qt tells the widgets already built (the main window being built) of
+    // the new font only as the event loop next runs: they, and the windows
+    // built in them meanwhile (the start-up's), would be laid out in the
+    // platform's font. They are told now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
 }

@@ -1,6 +1,7 @@
 // Placing widgets in twips: a widget keeps its designed place unless what it
 // shows needs more (a label its caption, a frame its title and its layout's
-// controls), and a page of a tab strip lies inside the strip's page area.
+// controls), and a page of a tab strip lies inside the strip's page area;
+// every widget shows the dialog font the twips assume.
 
 #include "platform/geometry.h"
 #include "platform/kit_tab_strip.h"
@@ -35,6 +36,7 @@ private slots:
     void captions_widen_what_shows_them();
     void page_of_a_tab_strip_lies_inside_its_page_area_data();
     void page_of_a_tab_strip_lies_inside_its_page_area();
+    void dialog_font_reaches_the_window_being_built_at_once();
 
 private:
     QWidget* window_ = nullptr;
@@ -125,6 +127,34 @@ void TestGeometry::page_of_a_tab_strip_lies_inside_its_page_area()
     const QRect place = Twips(designed.translated(page.topLeft() + QPoint(10, 10)));
     SetTwipsPageGeometry(frame, *strip_, place.x(), place.y(), place.width(), place.height());
     QCOMPARE(frame->geometry(), expected(page, frame->minimumSizeHint()));
+}
+
+void TestGeometry::dialog_font_reaches_the_window_being_built_at_once()
+{
+    // The main window installs the dialog font as it is built, its first
+    // widgets built already, and builds the start-up's windows in it before
+    // the event loop runs: all of them show the dialog font, not only the
+    // windows built after the event loop ran (the platform's font before).
+    const QFont platform = QApplication::font();
+    const auto putBack = qScopeGuard([&platform] {
+        QApplication::setFont(platform);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    });
+    QFont other = platform;
+    other.setPointSize(9);
+    QApplication::setFont(other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    QWidget frame;
+    auto* builtBefore = new QLabel(QStringLiteral("Model:"), &frame);
+
+    UseDialogFont();
+    auto* builtAfter = new QLabel(QStringLiteral("Channel"), &frame);
+
+    const int dialogPixels = TwipsToPixels(kDialogFontTwips);
+    QCOMPARE(QApplication::font().pixelSize(), dialogPixels);
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(&frame), static_cast<QWidget*>(builtBefore), static_cast<QWidget*>(builtAfter)})
+        QCOMPARE(widget->font().pixelSize(), dialogPixels);
 }
 
 QTEST_MAIN(TestGeometry)
