@@ -1440,13 +1440,10 @@ void TestBoxTextChecked::close_box_of_another_window_no_longer_meets_the_box()
     QFETCH(Box, box);
     QFETCH(Beside, beside);
     QFETCH(KitDriver::ReleaseAt, release);
+    // The two windows side by side.
     Windows::Unload<frm_chann>();
-    if (beside == Beside::TwoTone)
-        main_->Sig_2tone->trigger();
-    else
-        main_->proc_setup->trigger();
-    const QPointer<Window> other(beside == Beside::TwoTone ? static_cast<Window*>(Windows::Find<frm_2tone>())
-                                                           : Windows::Find<Form_setup>());
+    const QPointer<const Window> other(
+        openElsewhere(beside == Beside::TwoTone ? Elsewhere::TwoToneClose : Elsewhere::SetupOk));
     QVERIFY(other != nullptr);
     const Controls c = open(box);
     main_->mdiArea()->tileSubWindows();
