@@ -1,6 +1,5 @@
 #include "core/file_handle.h"
 
-#include <QFile>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -70,14 +69,6 @@ qint64 ReadSome(const FileHandle& file, char* data, qint64 size, QString& why)
     else
         why = QStringLiteral("it cannot be read: ") + SystemError();
     return -1;
-}
-
-bool HandOver(FileHandle handle, QFile& file, QIODevice::OpenMode mode)
-{
-    if (!file.open(handle.fd(), mode, QFileDevice::AutoCloseHandle))
-        return false;
-    handle.release();
-    return true;
 }
 
 QString SystemError()

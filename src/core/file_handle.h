@@ -3,12 +3,9 @@
 // the reads of a regular file that never wait.
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 
 #include <utility>
-
-class QFile;
 
 class FileHandle {
 public:
@@ -51,10 +48,6 @@ FileHandle OpenRegularFile(int folder, const QByteArray& name, int flags, QStrin
 // file the system calls regular whose data comes only as something makes it,
 // such as a kernel trace pipe) is refused at once.
 qint64 ReadSome(const FileHandle& file, char* data, qint64 size, QString& why);
-
-// Hands the open file to the QFile, which closes it from then on; false
-// (the file closed) where the QFile does not take it.
-bool HandOver(FileHandle handle, QFile& file, QIODevice::OpenMode mode);
 
 // The text of the system's last error.
 QString SystemError();

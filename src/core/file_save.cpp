@@ -30,6 +30,14 @@ struct SaveTarget {
     struct stat found {};
 };
 
+// Whether the name in the folder still holds the file, itself, not a link.
+bool NameHolds(const FileHandle& folder, const QByteArray& name, const struct stat& file)
+{
+    struct stat st {};
+    return ::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == file.st_dev
+           && st.st_ino == file.st_ino;
+}
+
 // A file the save made where the name led to no file yet: the folder it was
 // made in, its name there and what it is. It is removed when this goes,
 // unless the save kept it, and only while the name still holds it: what
@@ -62,9 +70,7 @@ void MadeFile::remember(FileHandle folder, const QByteArray& name, const FileHan
 
 MadeFile::~MadeFile()
 {
-    struct stat st {};
-    if (isMade() && ::fstatat(folder_.fd(), name_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-        && st.st_dev == file_.st_dev && st.st_ino == file_.st_ino)
+    if (isMade() && NameHolds(folder_, name_, file_))
         ::unlinkat(folder_.fd(), name_.constData(), 0);
 }
 
@@ -155,14 +161,6 @@ std::optional<QByteArray> RealPathOf(const FileHandle& file)
     return path;
 }
 
-// Whether the name in the folder still holds the file, itself, not a link.
-bool NameHolds(const SaveTarget& target)
-{
-    struct stat st {};
-    return ::fstatat(target.folder.fd(), target.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-           && st.st_dev == target.found.st_dev && st.st_ino == target.found.st_ino;
-}
-
 // The file a save of the path writes (file_save.h). The system follows the
 // links as it opens the name; its folder and its name there are then taken
 // from the open file, not worked out again from the links' text. A file the
@@ -184,33 +182,14 @@ std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, MadeFile& made, Q
         why = QStringLiteral("where it lies is unknown: ") + SystemError();
         return std::nullopt;
     }
-    const qsizetype slash = real->lastIndexOf('/');
-    target.name = real->mid(slash + 1);
-    target.folder =
-        FileHandle(::open(slash == 0 ? "/" : real->left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!target.folder.isOpen() || !NameHolds(target)) {
+    const auto [folder, name] = SplitPath(*real);
+    target.name = name;
+    target.folder = FileHandle(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!target.folder.isOpen() || !NameHolds(target.folder, target.name, target.found)) {
         why = QStringLiteral("it moved while it was saved");
         return std::nullopt;
     }
     return target;
-}
-
-// Writes the bytes into the new file, gives it their length and waits until
-// they are on the disk. Returns why that failed, or nothing.
-QString WriteOver(QFile& file, const QByteArray& bytes)
-{
-    if (!file.seek(0))
-        return file.errorString();
-    const qint64 written = file.write(bytes);
-    if (written < 0)
-        return file.errorString();
-    if (written != bytes.size())
-        return QStringLiteral("%1 of %2 bytes written: %3").arg(written).arg(bytes.size()).arg(SystemError());
-    if (!file.resize(bytes.size()))
-        return file.errorString();
-    if (::fsync(file.handle()) != 0)
-        return QStringLiteral("its flush to the disk failed: ") + SystemError();
-    return {};
 }
 
 // Writes the bytes over the start of the file: false, with why for the log,
@@ -228,6 +207,19 @@ bool WriteAt(int file, QByteArrayView bytes, qint64& written, QString& why)
             return false;
         }
         written += n;
+    }
+    return true;
+}
+
+// WriteAt, then the bytes put on the disk (a flush the disk refuses is a
+// failure).
+bool WriteToDisk(int file, QByteArrayView bytes, qint64& written, QString& why)
+{
+    if (!WriteAt(file, bytes, written, why))
+        return false;
+    if (::fsync(file) != 0) {
+        why = QStringLiteral("its flush to the disk failed: ") + SystemError();
+        return false;
     }
     return true;
 }
@@ -297,11 +289,7 @@ FileSave WriteInPlaceAt(int folder, const QByteArray& name, int flags, const QBy
         return Refused(QStringLiteral("its old bytes unreadable: ") + why);
 
     qint64 written = 0;
-    bool onDisk = WriteAt(file.fd(), bytes, written, why);
-    if (onDisk && ::fsync(file.fd()) != 0) {
-        why = QStringLiteral("its flush to the disk failed: ") + SystemError();
-        onDisk = false;
-    }
+    bool onDisk = WriteToDisk(file.fd(), bytes, written, why);
     // Only once the text is on the disk is the old tail cut off: nothing
     // gives it back once it is gone.
     if (onDisk && length > bytes.size()) {
@@ -344,14 +332,14 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool isOpen() const { return file_.isOpen(); }
-    QFile& file() { return file_; }
+    int fd() const { return file_.fd(); }
     // Renames it over the target; false (errno set) where the folder refuses.
     bool replaceTarget();
 
 private:
     const SaveTarget& target_;
     QByteArray name_;
-    QFile file_;
+    FileHandle file_;
 };
 
 TemporaryFile::TemporaryFile(const SaveTarget& target)
@@ -361,12 +349,10 @@ TemporaryFile::TemporaryFile(const SaveTarget& target)
     // question; anything but a clash fails at once.
     for (int tries = 0; tries < 16; ++tries) {
         name_ = target.name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        FileHandle made(::openat(target.folder.fd(), name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (made.isOpen()) {
-            // Removed when this goes, even should the QFile not take it.
-            HandOver(std::move(made), file_, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        file_ =
+            FileHandle(::openat(target.folder.fd(), name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (file_.isOpen())
             return;
-        }
         if (errno != EEXIST)
             break;
     }
@@ -375,7 +361,7 @@ TemporaryFile::TemporaryFile(const SaveTarget& target)
 
 TemporaryFile::~TemporaryFile()
 {
-    file_.close();
+    file_ = FileHandle();
     if (!name_.isEmpty())
         ::unlinkat(target_.folder.fd(), name_.constData(), 0);
 }
@@ -407,25 +393,25 @@ FileSave Replace(const SaveTarget& target, const QByteArray& bytes)
     // name beside it.
     if (!temporary.isOpen())
         return WriteInPlace(target, bytes, QStringLiteral("a new file is refused: ") + SystemError());
-    QFile& file = temporary.file();
     // The file keeps its owner and group. Only root gives a file to another
     // user, and an owner only to a group he is in: where a new file may not
     // be given them (a member of the file's group saving its maker's file;
     // a file system or a sandbox that keeps owners of its own), the file
     // itself is written.
-    if (!GiveOwner(file.handle(), target.found))
+    if (!GiveOwner(temporary.fd(), target.found))
         return WriteInPlace(target, bytes, QStringLiteral("a new file may not be the owner's: ") + SystemError());
     // A temporary file that could not be written or put on the disk (a full
     // disk, or one that reports a failed write only at the flush) is no
     // reason to write the file itself.
-    const QString why = WriteOver(file, bytes);
-    if (!why.isEmpty())
+    QString why;
+    qint64 written = 0;
+    if (!WriteToDisk(temporary.fd(), bytes, written, why))
         return Refused(why);
     // Its mode once it is written: a write by one who is not root clears
     // the set-user and set-group bits, as a change of owner does.
-    if (::fchmod(file.handle(), target.found.st_mode & 07777) != 0)
+    if (::fchmod(temporary.fd(), target.found.st_mode & 07777) != 0)
         return Refused(QStringLiteral("its mode cannot be given to a new file: ") + SystemError());
-    if (::fsync(file.handle()) != 0)
+    if (::fsync(temporary.fd()) != 0)
         return Refused(QStringLiteral("the new file's flush to the disk once given its mode failed: ") + SystemError());
     // Once it is on the disk, only its replacing the file can fail: a shared
     // folder with the sticky bit lets only the file's owner and the folder's

@@ -66,7 +66,6 @@ struct Tracker {
     struct FramePress {
         bool on = false;
         KitControl* holder = nullptr;  // the control that had the focus as the press came
-        QPointer<QWidget> holderWindow;
     } framePress;
     // The controls a frame press took the focus from (for another window),
     // in order: none heard that it lost the focus. Each hears it at the next
@@ -297,8 +296,7 @@ private:
         EndFramePress();
         if (!LandsOnFrame(window, press.position().toPoint()))
             return;
-        QWidget* const holder = tracker.current != nullptr ? WidgetOf(tracker.current) : nullptr;
-        tracker.framePress = {true, tracker.current, holder != nullptr ? OwnerWindow(holder) : nullptr};
+        tracker.framePress = {true, tracker.current};
     }
 
     static void EndFramePress() { TheTracker().framePress = {}; }
@@ -373,13 +371,13 @@ PressWatcher& ThePressWatcher()
 // back to it (the child window handed it on to a control it remembered);
 // a control it went to in another window holds it from then on, and the
 // one it left hears of it later.
-void FrameMove(KitControl* next, QWidget* now)
+void FrameMove(KitControl* next)
 {
     Tracker& tracker = TheTracker();
     const Tracker::FramePress& press = tracker.framePress;
     if (next == tracker.current)
         return;
-    if (press.holder != nullptr && next != press.holder && OwnerWindow(now) == press.holderWindow) {
+    if (press.holder != nullptr && next != press.holder) {
         QWidget* const holder = WidgetOf(press.holder);
         GiveFocusBackWithinItsWindow(holder);
         if (KitFocus::ControlWidgetOf(QApplication::focusWidget()) == holder)
@@ -402,7 +400,7 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
         NameInputAfterCaption(control);
     KitControl* next = KitFocus::ControlOf(now);
     if (tracker.framePress.on) {
-        FrameMove(next, now);
+        FrameMove(next);
         return;
     }
     if (next == tracker.current)

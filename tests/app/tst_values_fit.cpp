@@ -199,6 +199,14 @@ std::array<QStringList, kStatusPanels> PanelTexts(const QFont& font)
     return texts;
 }
 
+// A row for each language: the column "chinese" says which.
+void AddLanguageRows()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
 // ---- The room a control gives its text -------------------------------------
 
 // A line edit keeps two pixels free on either side of its text, and shows
@@ -616,9 +624,7 @@ void TestValuesFit::grids_sized_for_all_their_rows_show_them()
 
 void TestValuesFit::every_text_of_the_status_panels_shows_whole_data()
 {
-    QTest::addColumn<bool>("chinese");
-    QTest::newRow("English") << false;
-    QTest::newRow("Chinese") << true;
+    AddLanguageRows();
 }
 
 // Each text of each panel, with every other panel at its widest text.
@@ -651,9 +657,7 @@ void TestValuesFit::every_text_of_the_status_panels_shows_whole()
 
 void TestValuesFit::failed_channel_read_shows_its_fault_whole_data()
 {
-    QTest::addColumn<bool>("chinese");
-    QTest::newRow("English") << false;
-    QTest::newRow("Chinese") << true;
+    AddLanguageRows();
 }
 
 // The radio no longer answers: the channel window's Read runs out of
