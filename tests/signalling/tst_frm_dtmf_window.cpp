@@ -396,10 +396,10 @@ void TestFrmDtmfWindow::default_when_idle_rewrites_the_area()
     Dtmf_Defaults(expected);
 
     window_->Command_def->click();
-    // The bar and the label no longer speak of the read.
-    QVERIFY(window_->ProgressBar1->isHidden());
-    QCOMPARE(window_->ProgressBar1->value(), 0);
-    QCOMPARE(window_->Label_tr_count->text(), QString());
+    // The defaults only: the bar and the label still tell how the read ended.
+    QVERIFY(window_->ProgressBar1->isVisible());
+    QCOMPARE(window_->ProgressBar1->value(), 100);
+    QCOMPARE(window_->Label_tr_count->text(), QStringLiteral("Read DTMF Signal parameters in gear. "));
     QVERIFY(Edata == expected);
     QVERIFY(RowHex(Edata, 678) == RowHex(expected, 684));
     QCOMPARE(RowHex(Edata, 678), QByteArray("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));

@@ -33,7 +33,7 @@ EditorChrome ChannChrome()
                          .save = {QStringLiteral("保 存"), QStringLiteral("Save")},
                          .open = {QStringLiteral("打 开"), QStringLiteral("Open")},
                          .close = {QStringLiteral("关 闭"), QStringLiteral("Close")}},
-            .defaults = {.refusedWhileBusy = false, .commitsOpenEdits = true},
+            .defaults = {.refusedWhileBusy = false, .clearsLinkDisplay = false, .commitsOpenEdits = true},
             .closeRefusal = LinkText::CloseWhileBusy,
             .closeTakesAlong = {&Windows::Unload<Form_open_chann>, &Windows::Unload<Form_save_chann>}};
 }

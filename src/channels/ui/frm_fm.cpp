@@ -29,7 +29,7 @@ EditorChrome FmChrome()
 {
     return {.placement = {.widthDivisor = 1.8, .heightDivisor = 1.5, .topDivisor = 1.5},
             .captions = {.defaults = {QStringLiteral("默认"), QStringLiteral("Default")}},
-            .defaults = {.refusedWhileBusy = false, .commitsOpenEdits = false},
+            .defaults = {.refusedWhileBusy = false, .clearsLinkDisplay = false, .commitsOpenEdits = false},
             .open = DialogOpening::Fresh,
             .save = DialogOpening::Fresh,
             .closeRefusal = LinkText::CloseWhileBusy,

@@ -287,11 +287,10 @@ void EditorWindow::Command_Write_Click()
 void EditorWindow::Command_def_Click()
 {
     const EditorDefault& rule = chrome_.defaults;
-    if (rule.refusedWhileBusy) {
-        if (link_->refuseIfBusy())
-            return;
+    if (rule.refusedWhileBusy && link_->refuseIfBusy())
+        return;
+    if (rule.clearsLinkDisplay)
         clearLinkDisplay();
-    }
     if (rule.commitsOpenEdits) {
         if (!commitOpenEdits())
             return;

@@ -62,9 +62,11 @@ struct EditorPlacement {
 
 // What Default does before the window's defaults replace its rows.
 struct EditorDefault {
-    // Refused while the transfer runs (and then it also clears what the bar
-    // and the label said of the last transfer), or carried out at once.
+    // Refused while the transfer runs, or carried out at once.
     bool refusedWhileBusy = true;
+    // Hides the bar and empties the label of the last transfer, or leaves
+    // them showing how it ended.
+    bool clearsLinkDisplay = true;
     // The open edits committed first (a refusal stops Default), or dropped.
     bool commitsOpenEdits = false;
 };

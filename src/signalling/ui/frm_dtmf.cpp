@@ -56,10 +56,13 @@ const BiText kResetTime{QStringLiteral("复位时间(ms)"), QStringLiteral("Rese
 const BiText kProcDelay{QStringLiteral("收码结束延迟处理时间(ms)"), QStringLiteral("Delay processing time (ms)")};
 
 // The chrome: sized as shares of the main window; Default refused while the
-// transfer runs, and a code not yet checked dropped.
+// transfer runs, leaving the bar and the label as the last transfer left
+// them, and a code not yet checked dropped.
 EditorChrome DtmfChrome()
 {
-    return {.placement = {.widthDivisor = 1.4, .heightDivisor = 1.55}, .closeRefusal = LinkText::Busy};
+    return {.placement = {.widthDivisor = 1.4, .heightDivisor = 1.55},
+            .defaults = {.clearsLinkDisplay = false},
+            .closeRefusal = LinkText::Busy};
 }
 
 constexpr int kPasswordBoxChars = 10;
