@@ -222,7 +222,9 @@ QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part)
     const int border = bordered ? 4 : 0;
     const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame) + (bordered ? 4 : 0) - border;
     bar.rect = QRect(border, border, frame->width() - 2 * border, height);
-    const auto control = part == FramePart::CloseBox ? QStyle::SC_TitleBarCloseButton : QStyle::SC_TitleBarLabel;
+    const QStyle::SubControl control = part == FramePart::CloseBox   ? QStyle::SC_TitleBarCloseButton
+                                       : part == FramePart::TitleBar ? QStyle::SC_TitleBarLabel
+                                                                     : QStyle::SC_TitleBarSysMenu;
     return style->subControlRect(QStyle::CC_TitleBar, &bar, control, frame).center();
 }
 

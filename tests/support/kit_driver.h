@@ -67,8 +67,9 @@ void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, R
                         Qt::MouseButton button = Qt::LeftButton);
 
 // A point of a child window's frame, in the frame's own coordinates: the
-// close box of its title bar, or the title bar's caption.
-enum class FramePart { CloseBox, TitleBar };
+// close box of its title bar, the title bar's caption, or the icon that
+// opens the window menu.
+enum class FramePart { CloseBox, TitleBar, WindowMenu };
 QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part);
 
 // Clicks the header cell of a column.

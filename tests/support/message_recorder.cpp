@@ -47,15 +47,18 @@ void MessageRecorder::showInModalBox(const ShownMessage& shown)
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     answer.start(0);
-    const QPointer<QWidget> active = QApplication::activeWindow();
+    // A box that follows another at once comes over the window the first
+    // came over: its activation has not come back yet.
+    if (QWidget* active = QApplication::activeWindow())
+        cameOver_ = active;
     MessageBoxSink().show(shown.message);
     // The window system gives the activation back to the window the box
     // came over once it is gone, as the next event.
     QMetaObject::invokeMethod(
         qApp,
-        [active] {
-            if (!active.isNull() && QApplication::activeModalWidget() == nullptr)
-                QApplication::setActiveWindow(active);
+        [cameOver = cameOver_] {
+            if (!cameOver.isNull() && QApplication::activeModalWidget() == nullptr)
+                QApplication::setActiveWindow(cameOver);
         },
         Qt::QueuedConnection);
 }

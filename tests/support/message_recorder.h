@@ -13,6 +13,8 @@
 #include "core/prompt.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
 #include <functional>
 
@@ -54,5 +56,6 @@ private:
 
     QList<ShownMessage> shown_;
     MessageSink* previous_ = nullptr;
+    QPointer<QWidget> cameOver_;  // the window the last modal box came over
     bool modal_ = false;
 };
