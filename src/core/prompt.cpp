@@ -1,17 +1,20 @@
 #include "core/prompt.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 MessageSink* installedSink = nullptr;
 int openBoxes = 0;
 int shownCount = 0;
 int answeredPresses = 0;
-}  // namespace
+int holding = 0;
+std::vector<Message> held;
 
-void ShowMessage(const Message& message)
+void Show(const Message& message)
 {
-    ++shownCount;
     if (installedSink != nullptr) {
         ++openBoxes;
         installedSink->show(message);
@@ -19,6 +22,30 @@ void ShowMessage(const Message& message)
         return;
     }
     std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(message.title.text()), qUtf8Printable(message.text.text()));
+}
+
+}  // namespace
+
+void ShowMessage(const Message& message)
+{
+    ++shownCount;
+    if (holding == 0)
+        Show(message);
+    else if (std::find(held.begin(), held.end(), message) == held.end())
+        held.push_back(message);
+}
+
+MessagesHeld::MessagesHeld()
+{
+    ++holding;
+}
+
+MessagesHeld::~MessagesHeld()
+{
+    if (--holding > 0)
+        return;
+    for (const Message& message : std::exchange(held, {}))
+        Show(message);
 }
 
 void ShowRefusal(const Message& message)

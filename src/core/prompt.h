@@ -36,6 +36,19 @@ void ShowMessage(const Message& message);
 // where that act is refused in turn (one press, one message).
 void ShowRefusal(const Message& message);
 
+// While one lives, ShowMessage holds its messages back (each counts as shown
+// at once), and the outermost shows them as it ends, each text once, in the
+// order they came: every handler of one user action finishes its state
+// changes (a focus given back included) before the first box runs the
+// event loop.
+class MessagesHeld {
+public:
+    MessagesHeld();
+    ~MessagesHeld();
+    MessagesHeld(const MessagesHeld&) = delete;
+    MessagesHeld& operator=(const MessagesHeld&) = delete;
+};
+
 // While one lives, the press under way has been answered by a message.
 class PressAnswered {
 public:

@@ -40,7 +40,10 @@
 //   (kit_focus.h), unless its control acts after a refusal
 //   (KitButton::setActsAfterRefusal), whose own refusal then says nothing
 //   more. A press on a window's frame or on a spot no control takes is no
-//   leave of a control, however Qt moves the focus for it.
+//   leave of a control, however Qt moves the focus for it; nor are the
+//   window menu's Move and Size, nor the menu bar taking the focus (Alt
+//   alone, a menu left with Escape): the control is left at the next move
+//   to another control, together with any other that move leaves.
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).

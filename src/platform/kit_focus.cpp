@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -28,7 +29,7 @@ namespace {
 struct Tracker {
     QHash<QWidget*, KitControl*> controls;  // every live kit control by its widget
     KitControl* current = nullptr;
-    // The control the focus is moving to while the one it left hears of it.
+    // The control the focus is moving to while the ones it left hear of it.
     KitControl* arriving = nullptr;
     // The controls whose lost-focus handler runs.
     QSet<KitControl*> leaving;
@@ -70,7 +71,8 @@ struct Tracker {
     // The controls a frame press took the focus from (for another window),
     // in order: none heard that it lost the focus. Each hears it at the next
     // move of the focus between controls that is no frame press, unless the
-    // focus comes back to it first.
+    // focus comes back to it first, together with the control that move
+    // leaves.
     std::vector<KitControl*> leftBehind;
     // Why the focus last came in (the FocusIn event precedes Qt's signal of
     // the change).
@@ -129,7 +131,18 @@ bool LandsOnFrame(QWindow* window, const QPoint& at)
     return false;
 }
 
-// Focus that lands here is no move between the application's controls.
+// Whether the widget is a menu bar or lies in one.
+bool InMenuBar(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QMenuBar*>(w) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// Focus that lands here is no move between the application's controls: a
+// frame action or a menu leaves no control.
 bool OutsideTheControls(QWidget* now)
 {
     if (now == nullptr)
@@ -137,6 +150,18 @@ bool OutsideTheControls(QWidget* now)
     // A press on a window's frame or background: the user moves, sizes or
     // closes a window, or pressed no control.
     if (TheTracker().focusReason == Qt::MouseFocusReason && IsFrameOrBackground(now))
+        return true;
+    // A child window's frame takes the focus itself, from a control of its
+    // own, while the user moves or sizes the window from its window menu,
+    // and gives it back when that ends.
+    const Tracker& tracker = TheTracker();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(now); frame != nullptr && tracker.current != nullptr) {
+        if (frame->isAncestorOf(tracker.controls.key(tracker.current)))
+            return true;
+    }
+    // Alt alone, or a menu left with Escape: the menu bar takes the focus
+    // for its keys, and gives it back when it is left.
+    if (InMenuBar(now))
         return true;
     QWidget* window = now->window();
     if (window->windowType() == Qt::Popup)
@@ -405,10 +430,15 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     }
     if (next == tracker.current)
         return;
-    // The controls a frame press left behind hear of it first, unless the
-    // focus came back to them.
-    std::vector<KitControl*> leftBehind = std::exchange(tracker.leftBehind, {});
-    std::erase(leftBehind, next);
+    // The controls this move leaves: those a frame press left behind, unless
+    // the focus came back to them, and the one that had the focus. Each is
+    // kept by its widget, so that one a message's event loop destroys is
+    // passed over.
+    std::vector<QPointer<QWidget>> left;
+    for (KitControl* control : std::exchange(tracker.leftBehind, {})) {
+        if (control != next)
+            left.emplace_back(WidgetOf(control));
+    }
     KitControl* previous = tracker.current;
     tracker.current = next;
     // A press the window passed on straight to a widget moved the focus
@@ -420,33 +450,41 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
         previous != nullptr && previous == tracker.answered.control && OwnerWindow(now) != tracker.answered.window;
     if (previous != nullptr && previous == tracker.answered.control)
         tracker.answered = {};
+    if (previous != nullptr && !answeredAlready)
+        left.emplace_back(WidgetOf(previous));
     // Whether a mouse press moves the focus, known before the lost-focus
-    // handler runs: a message box it shows is modal, and the button may be
+    // handlers run: a message box one shows is modal, and the button may be
     // let go while it is up.
     const bool byPress = QGuiApplication::mouseButtons() != Qt::NoButton;
     const int messages = ShownMessageCount();
-    // A lost-focus handler that sends the focus on (back to its own box after
-    // a message) takes it from a control that never heard it arrive: that
-    // control hears nothing, so two boxes cannot hand a check to and fro.
-    // Each leave after the first runs only while no message answered the
-    // move and the focus went where it was sent.
-    KitControl* lastLeft = previous;
-    const auto leave = [&](KitControl* left) {
-        if (left == nullptr || left == next || left == tracker.arriving || tracker.leaving.contains(left)
-            || tracker.current != next || ShownMessageCount() != messages)
-            return;
-        lastLeft = left;
-        KitControl* const outer = tracker.arriving;
-        tracker.arriving = next;
-        tracker.leaving.insert(left);
-        RaiseEvent(left->onLostFocus);
-        tracker.leaving.remove(left);
-        tracker.arriving = outer;
-    };
-    for (KitControl* left : leftBehind)
-        leave(left);
-    if (!answeredAlready)
-        leave(previous);
+    // Every control the move leaves hears it once, whatever the others say:
+    // each checks what it holds, and a refusal says why. A lost-focus
+    // handler that sends the focus on (back to its own box after a message)
+    // takes it from a control that never heard it arrive: that control hears
+    // nothing, so two boxes cannot hand a check to and fro. A control left
+    // in another window takes nothing back (returnFocusAfterRefusal).
+    KitControl* tookItBack = nullptr;  // the left control the focus went back to
+    KitControl* saidWhy = nullptr;     // the last left control that showed a message
+    {
+        // Their messages show once every leave has run.
+        const MessagesHeld holding;
+        for (const QPointer<QWidget>& widget : left) {
+            KitControl* const control = widget.isNull() ? nullptr : tracker.controls.value(widget);
+            if (control == nullptr || control == tracker.current || control == tracker.arriving
+                || tracker.leaving.contains(control))
+                continue;
+            KitControl* const outer = std::exchange(tracker.arriving, next);
+            tracker.leaving.insert(control);
+            const int before = ShownMessageCount();
+            RaiseEvent(control->onLostFocus);
+            tracker.leaving.remove(control);
+            tracker.arriving = outer;
+            if (tracker.current == control)
+                tookItBack = control;
+            else if (ShownMessageCount() != before)
+                saidWhy = control;
+        }
+    }
     // A lost-focus handler may have moved the focus on.
     const bool sentBack = tracker.current != next;
     // It sent the focus back, or said why it let it go (a refusal, as the
@@ -459,7 +497,7 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // there: the modal box made the window forget it, and no release
     // reaches it.
     if (byPress && (sentBack || ShownMessageCount() != messages))
-        TurnAwayPress(next, lastLeft);
+        TurnAwayPress(next, tookItBack != nullptr ? tookItBack : saidWhy);
     // The new control hears of it only if it still holds the focus.
     if (next != nullptr && !sentBack)
         RaiseEvent(next->onGotFocus);

@@ -4,19 +4,24 @@
 // It also names the Qt widget inside a control that takes the focus or is
 // shown after the control's caption, for screen readers (accessible_names.h).
 //
-// A move counts only when the focus lands on a widget of this application
-// that is not inside a message box or a popup (a drop-down list, a menu),
-// and that a mouse press did not give it as it landed on a window's frame
-// or a spot no control takes (a title bar, a close box, a border, a
-// caption, the window's background): that is the user moving, sizing or
-// closing a window, and leaves no control. Then the control that had the
-// focus gets onLostFocus and the new one onGotFocus, in that order. When the
-// focus leaves for a message box, a popup, a frame under a press or
-// another application, nothing runs, and nothing runs either when it comes
-// back to the same control. A control the focus only passes through
-// (the lost-focus handler of the one it left sends the focus on before the
-// new one heard onGotFocus) hears neither onGotFocus nor onLostFocus. A
-// control whose onLostFocus runs does not hear it again until it returns.
+// The rule of a leave: a control hears onLostFocus once, at the move that
+// takes the focus from it to another control, unless a frame action or a
+// menu makes that move; then at the next move that is none. Focus that
+// lands outside the controls is no move: in a message box or a popup (a
+// drop-down list, a menu), in the menu bar (Alt alone, a menu left with
+// Escape), on a child window's frame that takes it from a control of its
+// own (its window menu's Move and Size), on a window's frame or a spot no
+// control takes under a mouse press (a title bar, a close box, a border, a
+// caption, the window's background: the user moves, sizes or closes a
+// window), in another application; and nothing runs either when it comes
+// back to the control that had it. At a move, every control it leaves
+// hears onLostFocus, in order, whatever the others' handlers said, then the
+// new one onGotFocus; the messages their handlers show come once all of
+// them have run (MessagesHeld, core/prompt.h), each text once. A control
+// the focus only passes through (the lost-focus handler of the one it left
+// sends the focus on before the new one heard onGotFocus) hears neither
+// onGotFocus nor onLostFocus. A control whose onLostFocus runs does not
+// hear it again until it returns.
 //
 // Where a press lands is told as it reaches its window, before Qt moves the
 // focus for it, and holds until its release has done what it does: every
@@ -26,7 +31,7 @@
 // focus stays with that control (a child window may remember another); a
 // control of another window it lands on holds it from then on, and the
 // control it left hears onLostFocus at the next move that is no such press,
-// before the control that move leaves, unless the focus came back to it.
+// with the control that move leaves, unless the focus came back to it.
 //
 // A refusal gives the focus back only within the refusing control's own
 // window, and only to a control that is shown (KitControl::

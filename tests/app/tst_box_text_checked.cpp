@@ -25,6 +25,7 @@
 #include "link/ui/form_comm_write.h"
 #include "options/ui/frm_option.h"
 #include "options/ui/vfo_frame.h"
+#include "options/vfo_record.h"
 #include "platform/file_browser.h"
 #include "platform/kit_button.h"
 #include "platform/kit_focus.h"
@@ -39,6 +40,7 @@
 #include "support/sim_app_fixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -46,6 +48,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +114,18 @@ enum class Spot { CloseBox, TitleBar, Caption, CtrlF4 };
 enum class Came { Straight, BackByAClick };
 // A window beside the box's, whose close box the user clicks.
 enum class Beside { TwoTone, PortSetup };
+
+// A move of the user's while a box holds a text it refuses: one that leaves
+// the box (Tab, a click into another box of its window) or one that leaves
+// no box, a frame action or a menu: the window menu's Move (chosen by a
+// click, the move ended by Enter) and Size (chosen by its key, ended by
+// Escape), Alt pressed alone, a main-window menu left with Escape (both
+// give the menu bar the focus), a press on the title bar or on a caption.
+enum class Move { Tab, ClickOtherBox, MenuMove, MenuSizeByKey, AltAlone, MenuLeftByEscape, TitleBar, Caption };
+// How the user leaves the box whose window a press on its title bar brought
+// forward (its box left behind in the window before): Tab, or a click into
+// another box of its window.
+enum class LeftNow { ByTab, ByClick };
 
 // How the options window comes to paint while the ANI holds a refused text,
 // and what then sends it.
@@ -396,6 +412,29 @@ const char* NameOf(Spot spot)
     return names[static_cast<int>(spot)];
 }
 
+const char* NameOf(Move move)
+{
+    static const char* const names[] = {"Tab",
+                                        "a click into another box",
+                                        "the window menu's Move",
+                                        "the window menu's Size by its key",
+                                        "Alt alone",
+                                        "a menu left with Escape",
+                                        "a press on the title bar",
+                                        "a press on the box's caption"};
+    return names[static_cast<int>(move)];
+}
+
+bool Leaves(Move move)
+{
+    return move == Move::Tab || move == Move::ClickOtherBox;
+}
+
+const char* NameOf(LeftNow left)
+{
+    return left == LeftNow::ByTab ? "left by Tab" : "left by a click into another box";
+}
+
 const char* NameOf(Came came)
 {
     return came == Came::Straight ? "straight" : "back by a click from another window";
@@ -492,6 +531,8 @@ Q_DECLARE_METATYPE(Spot)
 Q_DECLARE_METATYPE(Came)
 Q_DECLARE_METATYPE(Beside)
 Q_DECLARE_METATYPE(Elsewhere)
+Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(LeftNow)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 class TestBoxTextChecked : public QObject, private SimAppFixture {
@@ -528,6 +569,11 @@ private slots:
     void close_box_of_another_window_no_longer_meets_the_box();
     void press_during_a_read_no_longer_says_why_twice_data();
     void press_during_a_read_no_longer_says_why_twice();
+    void each_move_leaves_the_box_once_or_not_at_all_data();
+    void each_move_leaves_the_box_once_or_not_at_all();
+    void box_left_behind_no_longer_skips_the_leave_of_the_box_left_now_data();
+    void box_left_behind_no_longer_skips_the_leave_of_the_box_left_now();
+    void press_after_a_list_chosen_without_the_focus_says_why_once();
 
 private:
     struct Controls {
@@ -570,6 +616,8 @@ private:
     static std::pair<QWidget*, QPoint> WhereToPress(const Controls& c, Pressed pressed);
     // A drop-down list beside the box, or nullptr (the alignment limits).
     static KitList* DropDownOf(const Controls& c);
+    // Makes the move (one that leaves no box runs to its end).
+    void make(const Controls& c, Move move);
 };
 
 void TestBoxTextChecked::init()
@@ -1504,6 +1552,222 @@ void TestBoxTextChecked::press_during_a_read_no_longer_says_why_twice()
     QVERIFY(!window.isNull() && window->isLoaded());
     QVERIFY(runTransfer(c.link));
     QCOMPARE(recorder_->takeTexts(), QStringList{QStringLiteral("Complete reading the data from transceiver.")});
+}
+
+void TestBoxTextChecked::each_move_leaves_the_box_once_or_not_at_all_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Move>("move");
+    for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
+        for (int m = 0; m <= static_cast<int>(Move::Caption); ++m) {
+            const auto move = static_cast<Move>(m);
+            QTest::addRow("%s refused, then %s", NameOf(box), NameOf(move)) << box << move;
+        }
+    }
+}
+
+void TestBoxTextChecked::each_move_leaves_the_box_once_or_not_at_all()
+{
+    // A box holds a text it refuses. A move that takes the focus from it to
+    // another control checks it once and says why once, the focus back in
+    // the box. A frame action or a menu leaves no box: no message, the box
+    // keeps its text and the image its bytes, the focus comes back to the
+    // box as the action ends, and the box's next real leave checks it.
+    QFETCH(Box, box);
+    QFETCH(Move, move);
+    const Case expected = CaseOf(box, Way::Keys);
+    const Controls c = open(box);
+    arrive(c, Way::Keys, expected.failing);
+    const QByteArray arrived = FieldBytes(box);
+    QCOMPARE(recorder_->count(), 0);
+
+    make(c, move);
+
+    if (Leaves(move)) {
+        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+        QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+        return;
+    }
+    QCOMPARE(recorder_->takeTexts(), QStringList{});
+    QCOMPARE(c.box->text(), expected.failing);
+    QCOMPARE(FieldBytes(box).toHex(' '), arrived.toHex(' '));
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+    const auto [other, at] = CentreOf(c.other);
+    KitDriver::ClickThroughWindow(other, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestBoxTextChecked::make(const Controls& c, Move move)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
+    QMenuBar* bar = main_->menuBar();
+    switch (move) {
+    case Move::Tab:
+        KitDriver::PressKey(c.box, Qt::Key_Tab);
+        break;
+    case Move::ClickOtherBox: {
+        const auto [other, at] = CentreOf(c.other);
+        KitDriver::ClickThroughWindow(other, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+        break;
+    }
+    case Move::MenuMove:
+    case Move::MenuSizeByKey: {
+        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::WindowMenu),
+                                      *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        if (move == Move::MenuMove) {
+            QAction* item = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().remove(QLatin1Char('&')) == QLatin1String("Move"))
+                    item = action;
+            }
+            QVERIFY(item != nullptr);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_S);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        break;
+    }
+    case Move::AltAlone:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case Move::MenuLeftByEscape:
+        KitDriver::ClickThroughWindow(bar, bar->actionGeometry(main_->File->menuAction()).center(), *recorder_,
+                                      KitDriver::ReleaseAt::AfterTheBox);
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case Move::TitleBar:
+    case Move::Caption: {
+        const auto [target, at] = WhereToPress(c, move == Move::TitleBar ? Spot::TitleBar : Spot::Caption);
+        KitDriver::ClickThroughWindow(target, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+        break;
+    }
+    }
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestBoxTextChecked::box_left_behind_no_longer_skips_the_leave_of_the_box_left_now_data()
+{
+    QTest::addColumn<Box>("behind");
+    QTest::addColumn<Box>("now");
+    QTest::addColumn<bool>("passing");
+    QTest::addColumn<LeftNow>("left");
+    for (const auto& [behind, now] : {std::pair{Box::AdjVhfLow, Box::VfoA}, std::pair{Box::Ani, Box::ToneA}}) {
+        for (bool passing : {true, false}) {
+            for (LeftNow left : {LeftNow::ByTab, LeftNow::ByClick})
+                QTest::addRow("%s left behind, %s %s, %s", NameOf(behind), passing ? "passing" : "refused",
+                              NameOf(now), NameOf(left))
+                    << behind << now << passing << left;
+        }
+    }
+}
+
+void TestBoxTextChecked::box_left_behind_no_longer_skips_the_leave_of_the_box_left_now()
+{
+    // A box holds a text it refuses, and a press on the title bar of another
+    // window brings that window forward, the focus in the box it remembers:
+    // no box is left yet. The next real move leaves both boxes: each is
+    // checked once, each refusal said once, a passing text stored and shown
+    // as stored, and the focus stays in the window the user is in.
+    QFETCH(Box, behind);
+    QFETCH(Box, now);
+    QFETCH(bool, passing);
+    QFETCH(LeftNow, left);
+    Windows::Unload<frm_chann>();
+    const Controls b = open(behind);
+    const Controls n = open(now);
+    main_->mdiArea()->tileSubWindows();
+    QApplication::processEvents();
+    const Case behindCase = CaseOf(behind, Way::Keys);
+    const Case nowCase = CaseOf(now, Way::Keys);
+    const auto clickInto = [this](KitText* box) {
+        const auto [input, at] = CentreOf(box);
+        KitDriver::ClickThroughWindow(input, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    };
+    // The window remembers the box the user was in.
+    clickInto(n.box);
+    clickInto(b.box);
+    b.box->findChild<QLineEdit*>()->clear();
+    KitDriver::TypeText(b.box, behindCase.failing);
+    const QByteArray nowBefore = FieldBytes(now);
+    auto* frame = qobject_cast<QMdiSubWindow*>(n.window->frameWidget());
+    KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::TitleBar), *recorder_,
+                                  KitDriver::ReleaseAt::AfterTheBox);
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(main_->activeChild(), n.window);
+    QVERIFY(n.box->isAncestorOf(QApplication::focusWidget()));
+    n.box->findChild<QLineEdit*>()->clear();
+    const QString typed = passing ? nowCase.passing : nowCase.failing;
+    KitDriver::TypeText(n.box, typed);
+
+    if (left == LeftNow::ByTab)
+        KitDriver::PressKey(n.box, Qt::Key_Tab);
+    else
+        clickInto(n.other);
+
+    QStringList said = recorder_->takeTexts();
+    QStringList wanted{behindCase.message};
+    if (!passing)
+        wanted << nowCase.message;
+    said.sort();
+    wanted.sort();
+    QCOMPARE(said, wanted);
+    QCOMPARE(main_->activeChild(), n.window);
+    QWidget* focus = QApplication::focusWidget();
+    if (passing) {
+        QCOMPARE(FieldBytes(now).toHex(' '), nowCase.stored.toHex(' '));
+        QCOMPARE(n.box->text(), nowCase.shown);
+        QVERIFY(n.window->isAncestorOf(focus) && !n.box->isAncestorOf(focus));
+    } else {
+        QCOMPARE(FieldBytes(now).toHex(' '), (nowCase.refused.isEmpty() ? nowBefore : nowCase.refused).toHex(' '));
+        QVERIFY(n.box->text() != typed);
+        QVERIFY(n.box->isAncestorOf(focus));
+    }
+}
+
+void TestBoxTextChecked::press_after_a_list_chosen_without_the_focus_says_why_once()
+{
+    // The ANI refused as Tab left it: its message, the focus back in it. A
+    // screen reader drops a VFO A list down, and a click chooses an item in
+    // it: stored, no message, the focus still in the ANI. A click on Save
+    // then says once why it stops.
+    const Case expected = CaseOf(Box::Ani, Way::Keys);
+    const Controls c = open(Box::Ani);
+    arrive(c, Way::Keys, QStringLiteral("8"));
+    recorder_->showModal(true);
+    QTest::keyClick(c.window->window()->windowHandle(), Qt::Key_Tab);
+    recorder_->showModal(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+
+    auto* options = Windows::Find<frm_option>();
+    auto* combo = options->Frame_A->paramList(kVfoScramblerByte)->findChild<QComboBox*>();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
+    QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(combo->view()->isVisible());
+    const int chosen = combo->currentIndex() == 1 ? 0 : 1;
+    QAbstractItemView* view = combo->view();
+    const QRect item = view->visualRect(view->model()->index(chosen, 0)).intersected(view->viewport()->rect());
+    KitDriver::ClickThroughWindow(view->viewport(), item.center(), *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    QCOMPARE(recorder_->count(), 0);
+    QCOMPARE(Edata(VfoA().paramRow, kVfoScramblerByte), chosen);
+    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+
+    const auto [save, at] = CentreOf(c.save);
+    KitDriver::ClickThroughWindow(save, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+    QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
 }
 
 std::pair<QWidget*, QPoint> TestBoxTextChecked::WhereToPress(const Controls& c, Spot spot)

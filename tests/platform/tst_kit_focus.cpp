@@ -46,6 +46,8 @@ private slots:
     void press_on_a_child_windows_frame_leaves_no_control_data();
     void press_on_a_child_windows_frame_leaves_no_control();
     void tab_order_moves_a_control_whole_not_leaving_its_stop_behind();
+    void every_control_a_move_leaves_hears_it_once_whatever_the_others_say_data();
+    void every_control_a_move_leaves_hears_it_once_whatever_the_others_say();
 
 private:
     void watch(KitControl* control, const QString& name);
@@ -293,6 +295,12 @@ enum class OnFrame {
 Q_DECLARE_METATYPE(Pressed)
 Q_DECLARE_METATYPE(OtherButton)
 Q_DECLARE_METATYPE(OnFrame)
+
+// What the user does once a press on another window's title bar left the
+// first box behind: Tab in that window, or a click back into the box's own
+// window (its second box).
+enum class ThenMove { Tab, ClickBackIntoOwnWindow };
+Q_DECLARE_METATYPE(ThenMove)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
 void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more_data()
@@ -628,6 +636,99 @@ void TestKitFocus::tab_order_moves_a_control_whole_not_leaving_its_stop_behind()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(events_, QStringList({"lost first", "got grid", "lost grid", "got second", "lost second", "got list",
                                    "lost list", "got first"}));
+}
+
+void TestKitFocus::every_control_a_move_leaves_hears_it_once_whatever_the_others_say_data()
+{
+    QTest::addColumn<bool>("firstRefuses");
+    QTest::addColumn<bool>("thirdRefuses");
+    QTest::addColumn<ThenMove>("then");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("focus");  // the box that has the focus in the end
+    QTest::newRow("both refuse, Tab: the box the user is in takes the focus back")
+        << true << true << ThenMove::Tab << QStringList{"lost first", "lost third", "got third"}
+        << QStringList{"first refused", "third refused"} << "third";
+    QTest::newRow("the box left behind refuses, Tab: the focus goes on")
+        << true << false << ThenMove::Tab << QStringList{"lost first", "lost third", "got fourth"}
+        << QStringList{"first refused"} << "fourth";
+    QTest::newRow("the box left now refuses, Tab")
+        << false << true << ThenMove::Tab << QStringList{"lost first", "lost third", "got third"}
+        << QStringList{"third refused"} << "third";
+    QTest::newRow("both refuse, a click back into the first window: only its own box takes the focus back")
+        << true << true << ThenMove::ClickBackIntoOwnWindow << QStringList{"lost first", "got first", "lost third"}
+        << QStringList{"first refused", "third refused"} << "first";
+}
+
+void TestKitFocus::every_control_a_move_leaves_hears_it_once_whatever_the_others_say()
+{
+    // Two child windows: the first and second boxes in one, the third and
+    // fourth in the other. The first box has the focus, and a press on the
+    // other window's title bar brings it forward, the focus in the third
+    // box: no box hears of it yet. The next move leaves both: each hears it
+    // once, whatever the other said, each refusal shows once, and a refusal
+    // takes the focus back only within the window the user is in, never from
+    // a box another refusal took it back into.
+    QFETCH(bool, firstRefuses);
+    QFETCH(bool, thirdRefuses);
+    QFETCH(ThenMove, then);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, focus);
+    MessageRecorder recorder;
+    QMdiArea area;
+    area.resize(800, 400);
+    std::map<QString, KitText*> boxes;
+    bool refusing = false;  // the boxes refuse once the scene is set
+    const auto childWith = [&](const QString& a, const QString& b, bool aRefuses) {
+        auto* window = new Window(WindowKind::Child);
+        auto* layout = new QVBoxLayout(window);
+        for (const QString& name : {a, b}) {
+            auto* box = new KitText;
+            layout->addWidget(box);
+            boxes[name] = box;
+            watch(box, name);
+        }
+        if (aRefuses) {
+            KitText* box = boxes[a];
+            box->onLostFocus = [this, box, a, &refusing] {
+                events_ << QStringLiteral("lost ") + a;
+                if (!refusing)
+                    return;
+                box->returnFocusAfterRefusal();
+                ShowMessage({{a + QStringLiteral(" refused"), a + QStringLiteral(" refused")}, {}});
+            };
+        }
+        return area.addSubWindow(window);
+    };
+    childWith(QStringLiteral("first"), QStringLiteral("second"), firstRefuses);
+    QMdiSubWindow* other = childWith(QStringLiteral("third"), QStringLiteral("fourth"), thirdRefuses);
+    QVERIFY(KitDriver::ShowActive(&area));
+    area.tileSubWindows();
+    const auto click = [&recorder](QWidget* control) {
+        QWidget* input = KitDriver::InputOf(control);
+        KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
+    };
+    click(boxes["third"]);
+    click(boxes["first"]);
+    KitDriver::ClickThroughWindow(other, KitDriver::PointOfFrame(other, KitDriver::FramePart::TitleBar), recorder,
+                                  KitDriver::ReleaseAt::AfterTheBox);
+    QCOMPARE(QApplication::focusWidget(), KitDriver::InputOf(boxes["third"]));
+    events_.clear();
+    QCOMPARE(recorder.count(), 0);
+    refusing = true;
+
+    if (then == ThenMove::Tab) {
+        recorder.showModal(true);
+        QTest::keyClick(other->window()->windowHandle(), Qt::Key_Tab);
+        recorder.showModal(false);
+        QCoreApplication::processEvents();
+    } else {
+        click(boxes["second"]);
+    }
+    QCOMPARE(events_, events);
+    QCOMPARE(recorder.takeTexts(), messages);
+    QCOMPARE(QApplication::focusWidget(), KitDriver::InputOf(boxes[focus]));
 }
 
 QTEST_MAIN(TestKitFocus)
