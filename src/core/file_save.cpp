@@ -22,6 +22,12 @@ FileSave Refused(const QString& why)
     return {SaveOutcome::Refused, why};
 }
 
+// The folder a file lies in, as the system has it, and its name there.
+struct Place {
+    FileHandle folder;
+    QByteArray name;
+};
+
 // The file a save writes, as the system resolved the name it was given: its
 // real folder, its name there, and what the file was when the save found it.
 struct SaveTarget {
@@ -49,29 +55,32 @@ public:
     MadeFile(const MadeFile&) = delete;
     MadeFile& operator=(const MadeFile&) = delete;
 
-    void remember(FileHandle folder, const QByteArray& name, const FileHandle& file);
-    bool isMade() const { return folder_.isOpen(); }
-    void keep() { folder_ = FileHandle(); }
+    void remember(Place place, const FileHandle& file);
+    // The file of a make that opens a file already there instead (as the
+    // system makes a link's target) is taken as made where it is what a new
+    // file is: an empty regular file. One whose place the system cannot
+    // tell is not remembered, and so not removed.
+    void rememberIfNew(const FileHandle& file);
+    bool isMade() const { return place_.folder.isOpen(); }
+    void keep() { place_ = Place(); }
 
 private:
-    FileHandle folder_;
-    QByteArray name_;
+    Place place_;
     struct stat file_ {};
 };
 
-void MadeFile::remember(FileHandle folder, const QByteArray& name, const FileHandle& file)
+void MadeFile::remember(Place place, const FileHandle& file)
 {
     // A file that cannot even be looked at is never taken for the one made.
     if (::fstat(file.fd(), &file_) != 0)
         return;
-    folder_ = std::move(folder);
-    name_ = name;
+    place_ = std::move(place);
 }
 
 MadeFile::~MadeFile()
 {
-    if (isMade() && NameHolds(folder_, name_, file_))
-        ::unlinkat(folder_.fd(), name_.constData(), 0);
+    if (isMade() && NameHolds(place_.folder, place_.name, file_))
+        ::unlinkat(place_.folder.fd(), place_.name.constData(), 0);
 }
 
 // The folder part of a path ("." where it has none) and its last name.
@@ -81,72 +90,6 @@ std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path)
     if (slash < 0)
         return {".", path};
     return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
-}
-
-// The text of the link of that name in the folder; nothing (errno set) where
-// it is none (EINVAL) or cannot be read.
-std::optional<QByteArray> LinkText(const FileHandle& folder, const QByteArray& name)
-{
-    QByteArray text(PATH_MAX, '\0');
-    const ssize_t length = ::readlinkat(folder.fd(), name.constData(), text.data(), text.size());
-    if (length < 0)
-        return std::nullopt;
-    if (length >= text.size()) {
-        errno = ENAMETOOLONG;
-        return std::nullopt;
-    }
-    text.truncate(length);
-    return text;
-}
-
-// As many links as the system follows on one path.
-constexpr int kMostLinks = 40;
-
-// What the path names, opened only as a place, so that no device or pipe
-// is woken. The system looks the name up as it looks any name up, following
-// the links as it lets them be followed (not another user's link in a
-// shared folder). Where that finds no file, a new empty file is made, only
-// if nothing is there as it is made: a file another program made at the
-// name in between is taken as found, not as the save's own. A link to
-// nothing yet leads where the system would lead it: its text is read and its
-// target made the same way, from the link's folder, link after link (each
-// looked at by the system first), as far as the system follows links.
-FileHandle OpenOrMake(const QByteArray& path, MadeFile& made, QString& why)
-{
-    auto [folderPath, name] = SplitPath(path);
-    FileHandle folder(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (int links = 0; folder.isOpen(); ++links) {
-        FileHandle found(::openat(folder.fd(), name.constData(), O_PATH | O_CLOEXEC));
-        if (found.isOpen())
-            return found;
-        if (errno != ENOENT)
-            break;
-        FileHandle file(::openat(folder.fd(), name.constData(),
-                                 O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-        if (file.isOpen()) {
-            made.remember(std::move(folder), name, file);
-            return file;
-        }
-        if (errno != EEXIST)
-            break;
-        if (links == kMostLinks) {
-            errno = ELOOP;
-            break;
-        }
-        // Something is at the name, yet the look found nothing: a link to
-        // nothing yet, whose target comes next; or, where it is no link, a
-        // file made and removed again since the look, looked at again.
-        const std::optional<QByteArray> link = LinkText(folder, name);
-        if (!link && errno == EINVAL)
-            continue;
-        if (!link)
-            break;
-        const auto [linkFolder, linkName] = SplitPath(*link);
-        folder = FileHandle(::openat(folder.fd(), linkFolder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        name = linkName;
-    }
-    why = QStringLiteral("it cannot be reached: ") + SystemError();
-    return {};
 }
 
 // Where the system has the open file, as its bytes, whatever their encoding.
@@ -161,35 +104,106 @@ std::optional<QByteArray> RealPathOf(const FileHandle& file)
     return path;
 }
 
-// The file a save of the path writes (file_save.h). The system follows the
-// links as it opens the name; its folder and its name there are then taken
-// from the open file, not worked out again from the links' text. A file the
-// save makes is noted in made.
-std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, MadeFile& made, QString& why)
+// The real folder of the opened file and its name there (file: what the
+// file is), taken from the open file, not worked out again from any link's
+// text. Nothing, with why for the log, where the system cannot tell it (a
+// real path longer than the system's paths, such as a new file deep in the
+// working folder) or the name no longer holds the file.
+std::optional<Place> PlaceOf(const FileHandle& opened, const struct stat& file, QString& why)
 {
-    SaveTarget target;
-    const FileHandle file = OpenOrMake(path, made, why);
-    if (!file.isOpen())
-        return std::nullopt;
-    if (::fstat(file.fd(), &target.found) != 0 || !S_ISREG(target.found.st_mode)) {
-        why = QStringLiteral("it is not a regular file");
-        return std::nullopt;
-    }
-    // A real path longer than the system's paths (a new file deep in the
-    // working folder) cannot be told, and is refused.
-    const std::optional<QByteArray> real = RealPathOf(file);
+    const std::optional<QByteArray> real = RealPathOf(opened);
     if (!real) {
         why = QStringLiteral("where it lies is unknown: ") + SystemError();
         return std::nullopt;
     }
     const auto [folder, name] = SplitPath(*real);
-    target.name = name;
-    target.folder = FileHandle(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!target.folder.isOpen() || !NameHolds(target.folder, target.name, target.found)) {
+    Place place{FileHandle(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)), name};
+    if (!place.folder.isOpen() || !NameHolds(place.folder, place.name, file)) {
         why = QStringLiteral("it moved while it was saved");
         return std::nullopt;
     }
-    return target;
+    return place;
+}
+
+void MadeFile::rememberIfNew(const FileHandle& file)
+{
+    struct stat st {};
+    QString why;
+    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+        return;
+    if (std::optional<Place> place = PlaceOf(file, st, why))
+        remember(std::move(*place), file);
+}
+
+// Opens a file to be made, without waiting for a writer or taking a terminal
+// should another program have put a pipe or a device there.
+constexpr int kMakeFlags = O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The name in the folder, looked up as the system looks any name up and
+// opened only as a place, so that no device or pipe is woken: the system
+// follows the links as it lets them be followed, and refuses one it does
+// not (another user's link in a shared folder with the sticky bit).
+FileHandle LookUp(const FileHandle& folder, const QByteArray& name)
+{
+    return FileHandle(::openat(folder.fd(), name.constData(), O_PATH | O_CLOEXEC));
+}
+
+// A new empty file at the name, where a look found none there. It is made
+// only where nothing is there as it is made. Where something is there by
+// then (a file another program made since, or a link: to nothing yet, or
+// put there since, maybe by another user), the name is looked up through
+// the system again; where that still finds no file, the system makes it,
+// following a link at the name as it follows any (and refusing one it does
+// not) to make the link's target. The save never reads a link to follow it
+// itself. A file the save makes is noted in made: a file found, or one
+// that another program made through the link meanwhile and wrote, is not.
+FileHandle MakeNew(FileHandle folder, const QByteArray& name, MadeFile& made)
+{
+    FileHandle file(::openat(folder.fd(), name.constData(), kMakeFlags | O_EXCL, 0666));
+    if (file.isOpen()) {
+        made.remember({std::move(folder), name}, file);
+        return file;
+    }
+    if (errno != EEXIST)
+        return file;
+    file = LookUp(folder, name);
+    if (file.isOpen() || errno != ENOENT)
+        return file;
+    file = FileHandle(::openat(folder.fd(), name.constData(), kMakeFlags, 0666));
+    if (file.isOpen())
+        made.rememberIfNew(file);
+    return file;
+}
+
+// What the path names, or a new file where it names none (MakeNew).
+FileHandle OpenOrMake(const QByteArray& path, MadeFile& made, QString& why)
+{
+    const auto [folderPath, name] = SplitPath(path);
+    FileHandle folder(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    FileHandle file = folder.isOpen() ? LookUp(folder, name) : FileHandle();
+    if (folder.isOpen() && !file.isOpen() && errno == ENOENT)
+        file = MakeNew(std::move(folder), name, made);
+    if (!file.isOpen())
+        why = QStringLiteral("it cannot be reached: ") + SystemError();
+    return file;
+}
+
+// The file a save of the path writes (file_save.h). A file the save makes
+// is noted in made.
+std::optional<SaveTarget> SaveTargetOf(const QByteArray& path, MadeFile& made, QString& why)
+{
+    const FileHandle file = OpenOrMake(path, made, why);
+    if (!file.isOpen())
+        return std::nullopt;
+    struct stat found {};
+    if (::fstat(file.fd(), &found) != 0 || !S_ISREG(found.st_mode)) {
+        why = QStringLiteral("it is not a regular file");
+        return std::nullopt;
+    }
+    std::optional<Place> place = PlaceOf(file, found, why);
+    if (!place)
+        return std::nullopt;
+    return SaveTarget{std::move(place->folder), std::move(place->name), found};
 }
 
 // Writes the bytes over the start of the file: false, with why for the log,

@@ -5,13 +5,19 @@
 // system follows the links as it opens the name (a link it does not follow,
 // such as another user's link in a shared folder with the sticky bit, is
 // refused), and the file's real folder and its name there are taken from
-// the open file as the system's bytes, whatever their encoding. Where that
-// finds no file (a name of no file yet, or a link to nothing yet, whose
-// target is made, from the link's folder, as the system would make it), a
-// new empty file is made, only where nothing is there as it is made, and
-// removed again should the save fail while its name still holds it: a file
-// another program makes at the name meanwhile is taken as found, never
-// removed. Anything there that is not a regular file (a folder, a named
+// the open file as the system's bytes, whatever their encoding. The save
+// follows no link itself: it never reads one. Where the system finds no
+// file, a new empty file is made, only where nothing is there as it is
+// made; where something is there by then (a link to nothing yet, or a link
+// or a file another program put there since), the name is looked up
+// through the system again, and where that still finds no file the system
+// makes it, following a link at the name as it follows any, and so
+// refusing one it does not follow, to make the link's target. A file made
+// is removed again should the save fail while its name still holds it. A
+// file another program makes at the name meanwhile is taken as found, never
+// removed; one it makes at a link's target between the save's last look and
+// the system's make, while it is still empty, cannot be told from the
+// save's own. Anything there that is not a regular file (a folder, a named
 // pipe, a device) is refused, and so is a file whose real path is longer
 // than the system tells.
 //

@@ -50,10 +50,12 @@
 // - a name that something else was renamed over right after it was looked
 //   at: while it is named here, every look at it by its path (statx, as Qt
 //   looks) sees the stand-in file, and only an open meets what is there;
-// - a name at which another program makes a file right after a look found
+// - a name at which another program puts something right after a look found
 //   none there: while it is named here, the first look at a path of that
 //   last name as a place (an open with O_PATH) that finds nothing is
-//   answered so, and then the other program makes its file there;
+//   answered so, and then the other program makes its file there, or moves
+//   there a link it made elsewhere (as another user's program may in a
+//   shared folder);
 // - a file whose reads wait for data that comes only as something makes it
 //   (as a kernel trace pipe's do): while it is named here, a read of it that
 //   may not wait fails at once (EAGAIN), and one that may waits a while
@@ -71,8 +73,9 @@ LookSeesInstead lookSeesInstead;
 
 struct MadeAfterLook {
     std::atomic<bool> on = false;
-    QByteArray name;  // the last name of the path
-    QByteArray contents;
+    QByteArray name;       // the last name of the path
+    QByteArray contents;   // of the file made there
+    QByteArray movedFrom;  // else the path of the link moved there
     bool made = false;
 };
 MadeAfterLook madeAfterLook;
@@ -127,8 +130,8 @@ bool TakesMode(int flags)
 }
 
 // Once the C library's look at the path from the folder found nothing (its
-// result), the other program makes its file there, where the path's last
-// name is the one named. Errno stays the look's.
+// result), the other program makes its file there, or moves its link there,
+// where the path's last name is the one named. Errno stays the look's.
 void MakeAfterLook(int folder, const char* path, int flags, int result)
 {
     if (result >= 0 || !madeAfterLook.on || (flags & O_PATH) == 0 || madeAfterLook.made)
@@ -137,12 +140,17 @@ void MakeAfterLook(int folder, const char* path, int flags, int result)
     const QByteArrayView name(path);
     if (lookError == ENOENT && (name == madeAfterLook.name || name.endsWith('/' + madeAfterLook.name))) {
         madeAfterLook.made = true;
-        const int file = LibraryFunction<int(int, const char*, int, ...)>("openat")(
-            folder, path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (file >= 0) {
-            if (::write(file, madeAfterLook.contents.constData(), madeAfterLook.contents.size()) < 0)
-                std::perror("the other program's file");
-            ::close(file);
+        if (!madeAfterLook.movedFrom.isEmpty()) {
+            if (::renameat(AT_FDCWD, madeAfterLook.movedFrom.constData(), folder, path) != 0)
+                std::perror("the other program's link");
+        } else {
+            const int file = LibraryFunction<int(int, const char*, int, ...)>("openat")(
+                folder, path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (file >= 0) {
+                if (::write(file, madeAfterLook.contents.constData(), madeAfterLook.contents.size()) < 0)
+                    std::perror("the other program's file");
+                ::close(file);
+            }
         }
     }
     errno = lookError;
@@ -380,7 +388,7 @@ private:
 // the permissions a user meets runs in a helper process: this test program
 // started again with these arguments, as the user a test names (nobody,
 // unless it names another) when the tests run as root. It saves
-// HelperImage() under the limits it is given (HelperSystem) and prints
+// HelperImage() in the system it is given (HelperSystem) and prints
 // "saved", "refused" or, where the old file may be damaged, "damaged".
 const char kSaveHelperArgument[] = "--save-as-helper";
 
@@ -403,11 +411,17 @@ bool Limit(int resource, const char* text)
     return setrlimit(resource, &limit) == 0;
 }
 
-int RunSaveHelper(const char* path, const char* fileSize, const char* addressSpace)
+int RunSaveHelper(const char* path, const char* fileSize, const char* addressSpace, const char* linkMovedIn)
 {
     if (!Limit(RLIMIT_FSIZE, fileSize) || !Limit(RLIMIT_AS, addressSpace)) {
         std::perror("no limit");
         return 1;
+    }
+    if (*linkMovedIn != '\0') {
+        const QByteArray name(path);
+        madeAfterLook.name = name.mid(name.lastIndexOf('/') + 1);
+        madeAfterLook.movedFrom = linkMovedIn;
+        madeAfterLook.on = true;
     }
     const DatResult result = SaveDatFile(QString::fromLocal8Bit(path), HelperImage());
     if (result.ok())
@@ -421,6 +435,9 @@ int RunSaveHelper(const char* path, const char* fileSize, const char* addressSpa
 struct HelperSystem {
     qint64 fileSize = 0;      // no file grows past it, as a full disk refuses it (0: no limit)
     qint64 addressSpace = 0;  // the most memory the helper addresses (0: no limit)
+    // A link another user's program moves to the name just after the save's
+    // look found no file there (empty: none).
+    QString linkMovedIn;
 };
 
 struct HelperSave {
@@ -440,7 +457,7 @@ HelperSave SaveInHelper(const QString& path, const HelperSystem& system = {}, co
 {
     QString program = QCoreApplication::applicationFilePath();
     QStringList arguments{QString::fromLatin1(kSaveHelperArgument), path, QString::number(system.fileSize),
-                          QString::number(system.addressSpace)};
+                          QString::number(system.addressSpace), system.linkMovedIn};
     if (geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--reuid=") + saver.user, QStringLiteral("--regid=") + saver.group,
                                 saver.otherGroups.isEmpty() ? QStringLiteral("--clear-groups")
@@ -601,6 +618,8 @@ private slots:
     void saveKeepsTheOwnerGroupAndModeOfTheFile();
     void saveThroughALinkTheSystemDoesNotFollowIsRefused_data();
     void saveThroughALinkTheSystemDoesNotFollowIsRefused();
+    void linkPutAtANewNameAfterTheLookIsFollowedOnlyAsTheSystemFollowsIt_data();
+    void linkPutAtANewNameAfterTheLookIsFollowedOnlyAsTheSystemFollowsIt();
     void saveWritesTheFileANameInTheSystemsBytesNames_data();
     void saveWritesTheFileANameInTheSystemsBytesNames();
     void loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce();
@@ -811,21 +830,27 @@ void TestDatFile::failedSaveIsReported()
 void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("oldFile");
-    QTest::addColumn<int>("sizeLimit");  // the disk refuses anything past it
-    QTest::newRow("an old file: kept") << true << 4096;
-    QTest::newRow("no file yet: none left") << false << 4096;
+    QTest::addColumn<int>("sizeLimit");      // the disk refuses anything past it
+    QTest::addColumn<bool>("throughALink");  // the name saved is a link to the file
+    QTest::newRow("an old file: kept") << true << 4096 << false;
+    QTest::newRow("no file yet: none left") << false << 4096 << false;
+    QTest::newRow("a link to no file yet: its target, made by the system, not left") << false << 4096 << true;
     QTest::newRow("a file-size limit below the text (ulimit -f 64): the old file kept, the process ended before")
-        << true << 64 * 1024;
+        << true << 64 * 1024 << false;
 }
 
 void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
 {
     QFETCH(bool, oldFile);
     QFETCH(int, sizeLimit);
+    QFETCH(bool, throughALink);
     const QString file = path(QStringLiteral("kept.dat"));
     const QByteArray old = oldFile ? DatFileText(EveryValueImage(1)) : QByteArray();
     if (oldFile)
         QVERIFY(WriteAll(file, old));
+    const QString saved = throughALink ? path(QStringLiteral("link.dat")) : file;
+    if (throughALink)
+        QVERIFY(QFile::link(QStringLiteral("kept.dat"), saved));
 
     // Let the disk refuse anything past the limit, as a full disk would.
     std::optional<DatResult> result;
@@ -833,11 +858,12 @@ void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile()
         const FileSizeLimit limit(sizeLimit);
         QVERIFY(limit.ok());
         IgnoreSaveWarning();
-        result = SaveDatFile(file, GoldenImage());
+        result = SaveDatFile(saved, GoldenImage());
     }
 
     ExpectSaveFailure(*result);
     QCOMPARE(ReadAll(file), old);
+    // The link, which leads to no file, is not listed.
     QCOMPARE(filesLeft(), oldFile ? QStringList{QStringLiteral("kept.dat")} : QStringList{});
 }
 
@@ -1339,6 +1365,77 @@ void TestDatFile::saveThroughALinkTheSystemDoesNotFollowIsRefused()
     QCOMPARE(NamesIn(QFile::encodeName(shared)), QByteArrayList{"radio.dat"});
 }
 
+void TestDatFile::linkPutAtANewNameAfterTheLookIsFollowedOnlyAsTheSystemFollowsIt_data()
+{
+    // The link leads to closed/mine.dat, in the saver's own folder.
+    QTest::addColumn<QString>("linkOwner");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("another user's link to the saver's file: refused, the file untouched; followed by hand and the "
+                  "file replaced before")
+        << "daemon" << true << "refused";
+    QTest::newRow("another user's link to nothing yet: refused, nothing made; its target made by hand before")
+        << "daemon" << false << "refused";
+    QTest::newRow("the saver's own link to his file: the file saved, as the system follows the link")
+        << "nobody" << true << "saved";
+    QTest::newRow("the saver's own link to nothing yet: its target made and saved, as the system makes it")
+        << "nobody" << false << "saved";
+}
+
+void TestDatFile::linkPutAtANewNameAfterTheLookIsFollowedOnlyAsTheSystemFollowsIt()
+{
+    QFETCH(QString, linkOwner);
+    QFETCH(bool, targetExists);
+    QFETCH(QString, outcome);
+    // A save as nobody to a new name in a shared folder with the sticky bit
+    // (root's, as the system's folder for temporary files is): the save
+    // looks and finds no file; then the link's owner, who made it in
+    // another folder, moves it to the name before the save makes its file
+    // there.
+    if (geteuid() != 0)
+        QSKIP("a link of another user's needs the tests to run as root");
+    const bool anotherUsers = linkOwner != QStringLiteral("nobody");
+    if (anotherUsers && !LinksProtected())
+        QSKIP("the system follows every link here: /proc/sys/fs/protected_symlinks is not 1 (.ci/run turns it on "
+              "where it may; the tests leave it alone)");
+    const std::optional<Ownership> saver = Account(QStringLiteral("nobody"), QStringLiteral("nogroup"), 0);
+    const std::optional<Ownership> owner = Account(linkOwner, QStringLiteral("nogroup"), 0);
+    if (!saver || !owner)
+        QSKIP("the system has not the accounts of this test");
+    const QString shared = path(QStringLiteral("shared"));
+    const QString closed = path(QStringLiteral("closed"));
+    const QString ownersFolder = path(QStringLiteral("owners"));
+    for (const auto& [folder, mode] :
+         {std::pair{shared, 01777}, std::pair{closed, 0700}, std::pair{ownersFolder, 0777}}) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(qPrintable(folder), mode), 0);
+    }
+    QVERIFY(Own(closed, *saver));
+    const QString target = QDir(closed).filePath(QStringLiteral("mine.dat"));
+    if (targetExists) {
+        QVERIFY(WriteAll(target, "mine"));
+        QVERIFY(Own(target, *saver));
+    }
+    const QString link = QDir(ownersFolder).filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(Own(link, *owner));
+    const QString name = QDir(shared).filePath(QStringLiteral("radio.dat"));
+
+    const FolderMode reachable(dir_->path(), 0755);
+    const HelperSave save = SaveInHelper(name, {.linkMovedIn = link});
+    if (save.outcome.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no helper process as another user: ") + save.why));
+
+    QVERIFY2(!QFileInfo(link).isSymLink() && QFileInfo(name).isSymLink(),
+             "the link was not moved to the name: the save never looked at it and found no file there");
+    QCOMPARE(save.outcome, outcome);
+    const bool saved = outcome == QStringLiteral("saved");
+    QCOMPARE(ReadAll(target), saved ? DatFileText(HelperImage()) : targetExists ? QByteArray("mine") : QByteArray());
+    QCOMPARE(QDir(closed).entryList(QDir::Files | QDir::Hidden),
+             saved || targetExists ? QStringList{QStringLiteral("mine.dat")} : QStringList{});
+    QCOMPARE(NamesIn(QFile::encodeName(shared)), QByteArrayList{"radio.dat"});
+}
+
 void TestDatFile::saveWritesTheFileANameInTheSystemsBytesNames_data()
 {
     // In the test's folder: a file and a folder whose names are GBK bytes,
@@ -1448,8 +1545,8 @@ int main(int argc, char* argv[])
     // As the application does: a write past a file-size limit fails, in the
     // tests and in their save helper alike.
     IgnoreFileSizeSignal();
-    if (argc == 5 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
-        return RunSaveHelper(argv[2], argv[3], argv[4]);
+    if (argc == 6 && qstrcmp(argv[1], kSaveHelperArgument) == 0)
+        return RunSaveHelper(argv[2], argv[3], argv[4], argv[5]);
     QCoreApplication app(argc, argv);
     TestDatFile test;
     QTEST_SET_MAIN_SOURCE_PATH
