@@ -155,9 +155,10 @@ FileHandle LookUp(const FileHandle& folder, const QByteArray& name)
 // the system again; where that still finds no file, the system makes it,
 // following a link at the name as it follows any (and refusing one it does
 // not) to make the link's target. The save never reads a link to follow it
-// itself. A file the save makes is noted in made: a file found, or one
-// that another program made through the link meanwhile and wrote, is not.
-FileHandle MakeNew(FileHandle folder, const QByteArray& name, MadeFile& made)
+// itself. A file the save makes is noted in made (and the folder with it):
+// a file found, or one that another program made through the link
+// meanwhile and wrote, is not.
+FileHandle MakeNew(FileHandle& folder, const QByteArray& name, MadeFile& made)
 {
     FileHandle file(::openat(folder.fd(), name.constData(), kMakeFlags | O_EXCL, 0666));
     if (file.isOpen()) {
@@ -182,7 +183,7 @@ FileHandle OpenOrMake(const QByteArray& path, MadeFile& made, QString& why)
     FileHandle folder(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     FileHandle file = folder.isOpen() ? LookUp(folder, name) : FileHandle();
     if (folder.isOpen() && !file.isOpen() && errno == ENOENT)
-        file = MakeNew(std::move(folder), name, made);
+        file = MakeNew(folder, name, made);
     if (!file.isOpen())
         why = QStringLiteral("it cannot be reached: ") + SystemError();
     return file;
