@@ -244,6 +244,41 @@ int ComboRoom(const QComboBox* box)
     return field.width() - 2;
 }
 
+// What shows of a widget, in its own coordinates: its parents, up to the
+// window, cut it.
+QRect Shown(const QWidget* window, const QWidget* widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != window->parentWidget();
+         up = up->parentWidget())
+        shown &= up->rect().translated(-widget->mapTo(up, QPoint(0, 0)));
+    return shown;
+}
+
+// The room a label gives its text, as QLabel lays it out: inside its frame
+// and margin, less the indent on the side the text is aligned to (with none
+// set, a framed label indents its text by half an "x", less its margin).
+QRect LabelTextRoom(const QLabel* label)
+{
+    const int m = label->margin();
+    QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                    align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+    }
+    return room;
+}
+
+// The part of a label's text room that shows.
+QRect ShownTextRoom(const QWidget* window, const QLabel* label)
+{
+    return LabelTextRoom(label).intersected(Shown(window, label));
+}
+
 class FitWalk {
 public:
     QStringList faults;
@@ -362,13 +397,7 @@ private:
 
     void checkLabel(const QWidget* window, const QLabel* label, const QString& here)
     {
-        // What shows of the label: its parents, up to the window, cut it.
-        QRect shown = label->rect();
-        for (const QWidget* up = label->parentWidget(); up != nullptr && up != window->parentWidget();
-             up = up->parentWidget())
-            shown &= up->rect().translated(-label->mapTo(up, QPoint(0, 0)));
-        const int m = label->margin();
-        checkCaption(label, label->text(), label->contentsRect().adjusted(m, m, -m, -m).intersected(shown), here,
+        checkCaption(label, label->text(), ShownTextRoom(window, label), here,
                      Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0));
     }
 
