@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 kIdentificationMs = 10000;
 }
 
-bool SimAppFixture::startApp()
+bool SimAppFixture::startApp(const QSize& screen)
 {
     recorder_ = std::make_unique<MessageRecorder>();
     clock_ = std::make_unique<VirtualClock>();
@@ -30,7 +30,7 @@ bool SimAppFixture::startApp()
         return false;
     savedCurrent_ = QDir::currentPath();
     QDir::setCurrent(dir_->path());
-    SetScreenSize(QSize(1280, 800));
+    SetScreenSize(screen);
     LangChinese = 0;
     main_ = Windows::Load<MDImain>();
     if (main_ == nullptr)

@@ -11,6 +11,7 @@
 #include "support/sim_port.h"
 #include "support/virtual_clock.h"
 
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -22,9 +23,10 @@ class SimAppFixture {
 protected:
     static constexpr int kAppPort = 3;
 
-    // Starts the main window with the radio on kAppPort. False when the
-    // start-up did not load it or the radio was not identified.
-    bool startApp();
+    // Starts the main window with the radio on kAppPort, on a screen of the
+    // given size. False when the start-up did not load it or the radio was
+    // not identified.
+    bool startApp(const QSize& screen = QSize(1280, 800));
     // Unloads every window, goes back to the directory the test began in,
     // and fails the test for a message box it did not take.
     void stopApp();
