@@ -173,8 +173,8 @@ void MDImain::Form_Load()
     BuildLinkOpenFrame();
     SetLanguageTexts();
     // 5. Panel widths as shares of the screen width, fixed from here on but
-    // for a text that needs more than its panel's share (the bar gives it
-    // room from the panels with room to spare).
+    // for a text that needs more than shows of its panel (the bar gives it
+    // room from the panels with room to spare in what shows of the bar).
     statusBar()->setPanelWidths(StatusPanelWidths(ScreenWidth()));
     // 6.
     StatusBar1.setText(1, QString());

@@ -18,19 +18,33 @@ std::size_t Largest(const std::vector<int>& values, bool laterOfEquals)
 
 }  // namespace
 
-std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed)
+std::vector<int> ShownPanelWidths(std::span<const int> widths, int shown)
+{
+    std::vector<int> parts(widths.size());
+    int left = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        parts[i] = std::clamp(shown - left, 0, std::max(0, widths[i]));
+        left += widths[i];
+    }
+    return parts;
+}
+
+std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown)
 {
     const std::size_t count = std::min(designed.size(), needed.size());
     std::vector<int> widths(designed.begin(), designed.end());
+    const std::vector<int> inView = ShownPanelWidths(designed, shown);
     std::vector<int> room(count);
     std::vector<int> lack(count);
     int totalRoom = 0;
     int totalLack = 0;
+    int left = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        room[i] = std::max(0, designed[i] - needed[i]);
-        lack[i] = std::max(0, needed[i] - designed[i]);
+        room[i] = std::max(0, inView[i] - needed[i]);
+        lack[i] = left < shown ? std::max(0, needed[i] - inView[i]) : 0;
         totalRoom += room[i];
         totalLack += lack[i];
+        left += designed[i];
     }
     if (totalLack == 0)
         return widths;
@@ -48,7 +62,7 @@ std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const i
 
     for (std::size_t i = 0; i < count; ++i)
         widths[i] -= room[i];
-    for (int left = totalRoom; left > 0; --left) {
+    for (int rest = totalRoom; rest > 0; --rest) {
         const std::size_t taker = Largest(lack, false);
         --lack[taker];
         ++widths[taker];

@@ -125,9 +125,9 @@ void StatusBar::resizeEvent(QResizeEvent*)
 
 // The panels' designed widths are taken from the running sum of their twips,
 // so that the rounding of each to whole pixels does not add up along the
-// bar; the bar's pixels are then shared out among the texts. A text that
-// still does not fit its panel shows cut, with an ellipsis, and whole in the
-// panel's tip and name.
+// bar; what shows of the bar is then shared out among the texts. A text
+// that still does not fit what shows of its panel shows cut, with an
+// ellipsis, and whole in the panel's tip and name.
 void StatusBar::place()
 {
     std::array<int, kStatusPanels> designed{};
@@ -141,19 +141,20 @@ void StatusBar::place()
         needed[i] = SpaceAroundText(labels_[i]) + TextWidth(labels_[i], texts_[i]);
         left = right;
     }
-    const std::vector<int> widths = FitPanelWidths(designed, needed);
+    const std::vector<int> widths = FitPanelWidths(designed, needed, width());
+    const std::vector<int> shown = ShownPanelWidths(widths, width());
     left = 0;
     for (int i = 0; i < kStatusPanels; ++i) {
         QLabel* label = labels_[i];
-        const int width = widths[static_cast<std::size_t>(i)];
-        label->setGeometry(left, 0, width, height());
-        left += width;
+        const auto at = static_cast<std::size_t>(i);
+        label->setGeometry(left, 0, widths[at], height());
+        left += widths[at];
         const QString& text = texts_[i];
-        if (needed[i] <= width) {
+        if (needed[i] <= shown[at]) {
             label->setText(text);
             label->setToolTip(QString());
         } else {
-            const int room = std::max(0, width - SpaceAroundText(label));
+            const int room = std::max(0, shown[at] - SpaceAroundText(label));
             label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, room));
             label->setToolTip(text);
         }

@@ -1,10 +1,12 @@
 #pragma once
 // The main window's status bar: text panels side by side, each as wide as it
 // was made at start-up, whatever the window's width later, unless its text
-// needs more: then it takes the width from panels with room to spare
-// (platform/panel_widths.h), and gives it back once its text fits again.
-// Where no panel has room left, the text shows cut, whole in the panel's tip
-// and in the name screen readers read.
+// needs more than shows of it: then it takes the width from panels with
+// room to spare in what shows of the bar (platform/panel_widths.h), and
+// gives it back once its text fits again. A panel past the bar's end keeps
+// its width there. Where no panel has room left, the text shows cut with an
+// ellipsis inside the bar, whole in the panel's tip and in the name screen
+// readers read.
 
 #include "core/status_panels.h"
 

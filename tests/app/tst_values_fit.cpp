@@ -10,10 +10,14 @@
 // laid over a tab strip inside the strip's page, and every window on the
 // screen. Every text a status panel shows, in either language, shows whole,
 // the radio's identity at its widest and the texts of a failed link
-// included.
+// included; where the window shows less of the bar than the panels' shares
+// of the screen (a small screen, a narrowed window), a panel's text shows
+// whole or cut with an ellipsis and whole in its tip, never cut by the
+// bar's end, and a failed link pushes no panel out of view.
 
 #include "alignment/adj_table.h"
 #include "app/mdimain.h"
+#include "app/startup.h"
 #include "channels/chann_edit.h"
 #include "channels/chann_entry.h"
 #include "channels/fm_page.h"
@@ -279,6 +283,19 @@ QRect ShownTextRoom(const QWidget* window, const QLabel* label)
     return LabelTextRoom(label).intersected(Shown(window, label));
 }
 
+// The width of a line of text as the label draws it.
+int LineWidth(const QLabel* label, const QString& text)
+{
+    return text.isEmpty() ? 0 : QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, text).width();
+}
+
+// What a status panel shows of the text it was given.
+struct PanelView {
+    QString text;         // the text it was given
+    bool whole = false;   // whole, inside what shows of the bar
+    bool inView = false;  // some of the panel shows
+};
+
 class FitWalk {
 public:
     QStringList faults;
@@ -321,26 +338,76 @@ public:
     }
 
     // Every status panel shows the whole text the bar was given, inside what
-    // shows of the bar; a screen reader reads it whole as the panel's name,
-    // and a panel that had to cut it would have it whole as its tip.
+    // shows of the bar, as checkPanelsInView() has it.
     void checkStatusPanels(const QWidget* window, const StatusBar* bar, const QString& where)
     {
+        const std::array<PanelView, kStatusPanels> views = checkPanelsInView(window, bar, where);
+        for (int panel = 1; panel <= kStatusPanels; ++panel) {
+            const PanelView& view = views[static_cast<std::size_t>(panel - 1)];
+            if (!view.whole)
+                faults << QStringLiteral("%1, status panel %2: shows \"%3\" of \"%4\"")
+                              .arg(where)
+                              .arg(panel)
+                              .arg(bar->panel(panel)->text(), view.text);
+        }
+    }
+
+    // What each status panel shows of the text the bar was given, in the bar
+    // as the window shows it: the whole text inside what shows of the bar,
+    // with no tip; or, cut, what fits there ending in "…" (nothing, where not
+    // even that fits), whole in its tip. A screen reader reads the whole text
+    // as the panel's name. A panel narrower than its share (it gives room to
+    // another) and a panel whose text fits what shows of its share show
+    // their texts whole.
+    std::array<PanelView, kStatusPanels> checkPanelsInView(const QWidget* window, const StatusBar* bar,
+                                                           const QString& where)
+    {
+        std::array<PanelView, kStatusPanels> views;
+        const QRect barShown = Shown(window, bar);
+        double twips = 0;
         for (int panel = 1; panel <= kStatusPanels; ++panel) {
             QLabel* label = bar->panel(panel);
             const QString whole = StatusBar1.text(panel);
             const QString here = QStringLiteral("%1, status panel %2").arg(where).arg(panel);
+            const QRect room = ShownTextRoom(window, label);
+            PanelView& view = views[static_cast<std::size_t>(panel - 1)];
+            view.text = whole;
+            view.whole = label->text() == whole && LineWidth(label, whole) <= room.width();
+            view.inView = !Shown(window, label).isEmpty();
+
             if (bar->panelText(panel) != whole)
                 faults << QStringLiteral("%1: holds \"%2\", was given \"%3\"").arg(here, bar->panelText(panel), whole);
-            if (label->text() != whole)
-                faults << QStringLiteral("%1: shows \"%2\" of \"%3\"").arg(here, label->text(), whole);
-            checkLabel(window, label, here);
             const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
             if (name != whole)
                 faults << QStringLiteral("%1: named \"%2\", holds \"%3\"").arg(here, name, whole);
+            checkLabel(window, label, here);
             const QString tip = label->text() != whole ? whole : QString();
             if (label->toolTip() != tip)
                 faults << QStringLiteral("%1: its tip is \"%2\", wanted \"%3\"").arg(here, label->toolTip(), tip);
+            const QString ellipsis(QChar(0x2026));
+            if (label->text() != whole && !label->text().endsWith(ellipsis)
+                && (!label->text().isEmpty() || LineWidth(label, ellipsis) <= room.width()))
+                faults << QStringLiteral("%1: shows \"%2\" of \"%3\", with no \"…\"").arg(here, label->text(), whole);
+
+            const int left = TwipsToPixels(twips);
+            twips += bar->panelWidth(panel);
+            const QRect share(left, 0, TwipsToPixels(twips) - left, bar->height());
+            // What the panel needs: its text and what the label puts around it.
+            const int around = label->width() - LabelTextRoom(label).width();
+            const int needed = around + LineWidth(label, whole);
+            const int shown = Shown(window, label).width();
+            if (label->width() < share.width() && (!view.whole || shown < needed))
+                faults << QStringLiteral("%1: gives room to another panel, and shows \"%2\" of \"%3\" in %4 px "
+                                         "of the %5 it needs")
+                              .arg(here, label->text(), whole)
+                              .arg(shown)
+                              .arg(needed);
+            if (needed <= share.intersected(barShown).width() && !view.whole)
+                faults << QStringLiteral("%1: \"%2\" fits what shows of its share, and shows as \"%3\" in %4 px")
+                              .arg(here, whole, label->text())
+                              .arg(room.width());
         }
+        return views;
     }
 
 private:
@@ -551,6 +618,11 @@ private slots:
     void every_text_of_the_status_panels_shows_whole();
     void failed_channel_read_shows_its_fault_whole_data();
     void failed_channel_read_shows_its_fault_whole();
+    void panels_take_room_only_from_what_shows_of_the_bar_data();
+    void panels_take_room_only_from_what_shows_of_the_bar();
+
+private:
+    void failChannelRead();
 };
 
 void TestValuesFit::init()
@@ -696,6 +768,74 @@ void TestValuesFit::failed_channel_read_shows_its_fault_whole()
     QFETCH(bool, chinese);
     if (chinese)
         main_->Language_chn_Click();
+    failChannelRead();
+    if (QTest::currentTestFailed())
+        return;
+
+    FitWalk walk;
+    walk.checkStatusPanels(main_, main_->statusBar(), QStringLiteral("after the failed read"));
+    for (const QString& fault : walk.faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(walk.faults.isEmpty(), "status panel texts not shown whole (listed above)");
+}
+
+void TestValuesFit::panels_take_room_only_from_what_shows_of_the_bar_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("windowWidth");  // in pixels; 0: the screen's, as the start-up makes it
+    QTest::addColumn<bool>("chinese");
+    for (const bool chinese : {false, true}) {
+        const char* language = chinese ? ", Chinese" : ", English";
+        QTest::newRow(qPrintable(QStringLiteral("640 x 480 screen") + QLatin1String(language)))
+            << QSize(640, 480) << 0 << chinese;
+        QTest::newRow(qPrintable(QStringLiteral("window 800 wide") + QLatin1String(language)))
+            << QSize(1280, 800) << 800 << chinese;
+    }
+}
+
+// The main window's inside is narrower than the screen whose shares the
+// panels have: the identity read at start-up and the fault of a failed
+// read show whole or cut with their tips, no panel cuts its text for
+// another, and a panel that showed before the read still shows.
+void TestValuesFit::panels_take_room_only_from_what_shows_of_the_bar()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, windowWidth);
+    QFETCH(bool, chinese);
+    if (screen != ScreenPixels()) {
+        stopApp();
+        QVERIFY(startApp(screen));
+        QCOMPARE(recorder_->takeTexts(), QStringList{DisplayModeMessage().text.text()});
+    }
+    if (chinese)
+        main_->Language_chn_Click();
+    if (windowWidth > 0)
+        main_->setWidth(PixelsToTwips(windowWidth));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    StatusBar* bar = main_->statusBar();
+    QVERIFY(bar->width() < TwipsToPixels(ScreenWidth()));
+
+    FitWalk walk;
+    const std::array<PanelView, kStatusPanels> before =
+        walk.checkPanelsInView(main_, bar, QStringLiteral("before the read"));
+    failChannelRead();
+    if (QTest::currentTestFailed())
+        return;
+    const std::array<PanelView, kStatusPanels> after =
+        walk.checkPanelsInView(main_, bar, QStringLiteral("after the failed read"));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].inView && !after[i].inView)
+            walk.faults << QStringLiteral("status panel %1: showed before the read, now lies out of view").arg(i + 1);
+    }
+    for (const QString& fault : walk.faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(walk.faults.isEmpty(), "status panel texts cut or out of view (listed above)");
+}
+
+// The radio no longer answers: the channel window's Read runs out of
+// retries, its message shown, and panel 2 tells of the fault.
+void TestValuesFit::failChannelRead()
+{
     auto* channels = Windows::Find<frm_chann>();
     QVERIFY(channels != nullptr);
     radio_->addFault(Fault::Silent, ReplyKind::Any, radio_->answered(ReplyKind::Any), RadioSimulator::kForever);
@@ -706,12 +846,6 @@ void TestValuesFit::failed_channel_read_shows_its_fault_whole()
     QVERIFY(clock_->advanceUntil([&] { return !link.underWay() && !ports_->isOpen(kAppPort); }, 600000));
     QCOMPARE(recorder_->takeTexts(), QStringList{LinkText::FailConnect().text.text()});
     QCOMPARE(StatusBar1.text(2), LinkText::CommFaultPanel.text());
-
-    FitWalk walk;
-    walk.checkStatusPanels(main_, main_->statusBar(), QStringLiteral("after the failed read"));
-    for (const QString& fault : walk.faults)
-        qWarning().noquote() << fault;
-    QVERIFY2(walk.faults.isEmpty(), "status panel texts not shown whole (listed above)");
 }
 
 QTEST_MAIN(TestValuesFit)

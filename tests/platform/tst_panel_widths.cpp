@@ -3,7 +3,8 @@
 // more takes it from the panels with room to spare, the bar as wide as
 // before; where there is not room enough, the short ones share what there
 // is and the status bar shows their texts cut, whole in the tip and the
-// name a screen reader reads.
+// name a screen reader reads. Where the bar shows less than its panels
+// take (its window narrowed), only what shows counts, room and need alike.
 
 #include "core/status_panels.h"
 #include "platform/geometry.h"
@@ -19,12 +20,21 @@
 
 namespace {
 
-QList<int> Fit(const QList<int>& designed, const QList<int>& needed)
+std::span<const int> Span(const QList<int>& values)
 {
-    const std::vector<int> widths =
-        FitPanelWidths(std::span<const int>(designed.constData(), static_cast<std::size_t>(designed.size())),
-                       std::span<const int>(needed.constData(), static_cast<std::size_t>(needed.size())));
+    return {values.constData(), static_cast<std::size_t>(values.size())};
+}
+
+QList<int> Fit(const QList<int>& designed, const QList<int>& needed, int shown)
+{
+    const std::vector<int> widths = FitPanelWidths(Span(designed), Span(needed), shown);
     return QList<int>(widths.begin(), widths.end());
+}
+
+QList<int> Shown(const QList<int>& widths, int shown)
+{
+    const std::vector<int> parts = ShownPanelWidths(Span(widths), shown);
+    return QList<int>(parts.begin(), parts.end());
 }
 
 QString Joined(const QList<int>& values)
@@ -51,6 +61,13 @@ int TextRoom(const QLabel* label)
     return label->contentsRect().width() - 2 * m - std::max(0, indent);
 }
 
+// The part of that room inside a bar `barWidth` wide.
+int TextRoomInBar(const QLabel* label, int barWidth)
+{
+    const int textRight = label->x() + label->contentsRect().right() + 1 - label->margin();
+    return TextRoom(label) - std::max(0, textRight - barWidth);
+}
+
 int TextWidth(const QLabel* label, const QString& text)
 {
     return QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, text).width();
@@ -63,73 +80,133 @@ class TestPanelWidths : public QObject {
 private slots:
     void widths_for_texts_data();
     void widths_for_texts();
+    void what_shows_of_each_panel_data();
+    void what_shows_of_each_panel();
     void any_texts_keep_the_bar_and_serve_every_need_there_is_room_for();
 
     void a_text_that_needs_more_takes_room_and_gives_it_back();
     void without_room_anywhere_a_text_shows_cut_and_whole_in_its_tip_and_name();
+    void a_narrower_bar_shares_only_what_shows_of_it();
 };
 
 void TestPanelWidths::widths_for_texts_data()
 {
     QTest::addColumn<QList<int>>("designed");
     QTest::addColumn<QList<int>>("needed");
+    QTest::addColumn<int>("shown");  // what shows of the row, from its left end
     QTest::addColumn<QList<int>>("widths");
 
-    QTest::newRow("every text fits") << QList<int>{50, 80, 100} << QList<int>{40, 80, 10} << QList<int>{50, 80, 100};
+    QTest::newRow("every text fits") << QList<int>{50, 80, 100} << QList<int>{40, 80, 10} << 230
+                                     << QList<int>{50, 80, 100};
     QTest::newRow("one short, taking from the one with room")
-        << QList<int>{50, 75, 320} << QList<int>{40, 137, 5} << QList<int>{50, 137, 258};
+        << QList<int>{50, 75, 320} << QList<int>{40, 137, 5} << 445 << QList<int>{50, 137, 258};
     QTest::newRow("one short, taking from the most room first, the later of equals")
-        << QList<int>{60, 60, 60, 60} << QList<int>{100, 20, 20, 50} << QList<int>{100, 40, 40, 60};
+        << QList<int>{60, 60, 60, 60} << QList<int>{100, 20, 20, 50} << 240 << QList<int>{100, 40, 40, 60};
     QTest::newRow("several short, one with room")
-        << QList<int>{50, 50, 50, 150} << QList<int>{70, 50, 80, 10} << QList<int>{70, 50, 80, 100};
+        << QList<int>{50, 50, 50, 150} << QList<int>{70, 50, 80, 10} << 300 << QList<int>{70, 50, 80, 100};
     QTest::newRow("several short, several with room")
-        << QList<int>{40, 40, 40, 40, 40} << QList<int>{60, 10, 70, 30, 20} << QList<int>{60, 14, 70, 33, 23};
-    QTest::newRow("room exactly enough") << QList<int>{40, 40, 40} << QList<int>{50, 30, 40} << QList<int>{50, 30, 40};
+        << QList<int>{40, 40, 40, 40, 40} << QList<int>{60, 10, 70, 30, 20} << 200 << QList<int>{60, 14, 70, 33, 23};
+    QTest::newRow("room exactly enough") << QList<int>{40, 40, 40} << QList<int>{50, 30, 40} << 120
+                                         << QList<int>{50, 30, 40};
     QTest::newRow("not room enough: the short ones share it, the one that lacks most first")
-        << QList<int>{40, 40, 40} << QList<int>{70, 20, 60} << QList<int>{55, 20, 45};
-    QTest::newRow("no room at all") << QList<int>{30, 30} << QList<int>{50, 40} << QList<int>{30, 30};
-    QTest::newRow("no panels") << QList<int>{} << QList<int>{} << QList<int>{};
+        << QList<int>{40, 40, 40} << QList<int>{70, 20, 60} << 120 << QList<int>{55, 20, 45};
+    QTest::newRow("no room at all") << QList<int>{30, 30} << QList<int>{50, 40} << 60 << QList<int>{30, 30};
+    QTest::newRow("no panels") << QList<int>{} << QList<int>{} << 0 << QList<int>{};
+
+    // A row that shows more or less than its panels take.
+    QTest::newRow("a wider row") << QList<int>{50, 50} << QList<int>{80, 10} << 500 << QList<int>{80, 20};
+    QTest::newRow("a narrower row, every text fits what shows of its panel")
+        << QList<int>{50, 50, 50} << QList<int>{20, 20, 20} << 120 << QList<int>{50, 50, 50};
+    QTest::newRow("a panel the row's end cuts takes room from those before it")
+        << QList<int>{50, 50, 50} << QList<int>{20, 30, 40} << 120 << QList<int>{35, 45, 70};
+    QTest::newRow("what lies past the row's end is no room")
+        << QList<int>{60, 60, 60} << QList<int>{100, 20, 5} << 150 << QList<int>{100, 33, 47};
+    QTest::newRow("a panel past the row's end neither gives nor takes")
+        << QList<int>{50, 50, 50, 50} << QList<int>{80, 10, 200, 1} << 100 << QList<int>{80, 20, 50, 50};
+    QTest::newRow("not room enough in view: the panels with room keep in view what they need")
+        << QList<int>{50, 50, 50} << QList<int>{90, 10, 30} << 120 << QList<int>{85, 10, 55};
+    QTest::newRow("a row that shows nothing") << QList<int>{50, 50} << QList<int>{80, 10} << 0 << QList<int>{50, 50};
+    QTest::newRow("a panel of no width that starts in the row takes room")
+        << QList<int>{0, 50, 50} << QList<int>{20, 10, 10} << 100 << QList<int>{20, 40, 40};
 }
 
 void TestPanelWidths::widths_for_texts()
 {
     QFETCH(QList<int>, designed);
     QFETCH(QList<int>, needed);
+    QFETCH(int, shown);
     QFETCH(QList<int>, widths);
-    const QList<int> fitted = Fit(designed, needed);
+    const QList<int> fitted = Fit(designed, needed, shown);
     QVERIFY2(fitted == widths, qPrintable(QStringLiteral("%1, wanted %2").arg(Joined(fitted), Joined(widths))));
 }
 
-// Whatever the texts: the bar keeps its width; a panel with room keeps at
-// least what its text needs and a short one at least its designed width;
-// where the room covers every need, every text has what it needs, and
-// where it does not, no panel keeps more than its text needs.
+void TestPanelWidths::what_shows_of_each_panel_data()
+{
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QList<int>>("parts");
+
+    QTest::newRow("all of them") << QList<int>{10, 20, 30} << 70 << QList<int>{10, 20, 30};
+    QTest::newRow("just all of them") << QList<int>{10, 20, 30} << 60 << QList<int>{10, 20, 30};
+    QTest::newRow("one cut, one past the end") << QList<int>{10, 20, 30} << 25 << QList<int>{10, 15, 0};
+    QTest::newRow("none") << QList<int>{10, 20} << 0 << QList<int>{0, 0};
+}
+
+void TestPanelWidths::what_shows_of_each_panel()
+{
+    QFETCH(QList<int>, widths);
+    QFETCH(int, shown);
+    QFETCH(QList<int>, parts);
+    QCOMPARE(Shown(widths, shown), parts);
+}
+
+// Whatever the texts and what shows of the row: the row keeps its width; a
+// panel with room keeps at least what its text needs and a short one at
+// least its designed width; what showed of a panel's text still shows, and
+// a panel that started past the row's end keeps its width there; where the
+// room in view covers the needs of the panels that start in the row, each
+// of them shows what its text needs, and where it does not, none shows
+// more than its text needs.
 void TestPanelWidths::any_texts_keep_the_bar_and_serve_every_need_there_is_room_for()
 {
     std::minstd_rand random(20240611);
     std::uniform_int_distribution<int> length(0, 300);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         QList<int> designed;
         QList<int> needed;
         for (int i = 0; i < 11; ++i) {
             designed << length(random);
             needed << length(random) / (1 + round % 4);
         }
-        const QList<int> widths = Fit(designed, needed);
-        const QString where =
-            QStringLiteral("designed %1, needed %2: %3").arg(Joined(designed), Joined(needed), Joined(widths));
+        // A third of the rounds show the whole row, the others a part of it.
+        const int shown = round % 3 == 0 ? Sum(designed) : length(random) * 11;
+        const QList<int> widths = Fit(designed, needed, shown);
+        const QString where = QStringLiteral("designed %1, needed %2, %3 shown: %4")
+                                  .arg(Joined(designed), Joined(needed))
+                                  .arg(shown)
+                                  .arg(Joined(widths));
         QVERIFY2(Sum(widths) == Sum(designed), qPrintable(where));
-        bool everyNeed = true;
-        int overNeed = 0;
-        for (int i = 0; i < designed.size(); ++i) {
+        const QList<int> before = Shown(designed, shown);
+        const QList<int> after = Shown(widths, shown);
+        // The panels that start before the row's end.
+        QList<bool> inRow;
+        int neededInRow = 0;
+        for (int i = 0, left = 0; i < designed.size(); left += designed[i++]) {
+            inRow << (left < shown);
             QVERIFY2(widths[i] >= std::min(designed[i], needed[i]), qPrintable(where));
-            everyNeed = everyNeed && widths[i] >= needed[i];
-            overNeed += std::max(0, widths[i] - needed[i]);
+            QVERIFY2(after[i] >= std::min(before[i], needed[i]), qPrintable(where));
+            if (inRow[i])
+                neededInRow += needed[i];
+            else
+                QVERIFY2(after[i] == 0 && widths[i] == designed[i], qPrintable(where));
         }
-        if (Sum(needed) <= Sum(designed))
-            QVERIFY2(everyNeed, qPrintable(where));
-        else
-            QVERIFY2(overNeed == 0, qPrintable(where));
+        const bool everyNeed = neededInRow <= Sum(before);
+        for (int i = 0; i < designed.size(); ++i) {
+            if (inRow[i] && everyNeed)
+                QVERIFY2(after[i] >= needed[i], qPrintable(where));
+            else if (inRow[i])
+                QVERIFY2(after[i] <= needed[i], qPrintable(where));
+        }
     }
 }
 
@@ -205,6 +282,60 @@ void TestPanelWidths::without_room_anywhere_a_text_shows_cut_and_whole_in_its_ti
     QCOMPARE(label->text(), QStringLiteral("V"));
     QCOMPARE(label->toolTip(), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QStringLiteral("V"));
+}
+
+// The bar narrower than its panels (its window narrowed): a panel its end
+// cuts takes room from the panels before it, and shows its text whole
+// inside the bar; with no room to take, it shows it cut with an ellipsis,
+// whole in its tip; a panel past the end keeps its width there. The bar
+// as wide as its panels again, they have their shares.
+void TestPanelWidths::a_narrower_bar_shares_only_what_shows_of_it()
+{
+    StatusPanels panels;
+    StatusBar bar;
+    std::array<double, kStatusPanels> widths{};
+    widths.fill(PixelsToTwips(100));
+    bar.setPanelWidths(widths);
+    bar.resize(1100, 20);
+    bar.bind(panels);
+    bar.show();
+    const QString band = QStringLiteral(" 400-- 470 MHZ");
+    panels.setText(10, band);
+    panels.setText(11, QStringLiteral("Company"));
+    QLabel* tenth = bar.panel(10);
+    QVERIFY(TextWidth(tenth, band) > 60);
+    QVERIFY(TextWidth(tenth, band) <= TextRoom(tenth));
+
+    bar.resize(950, 20);
+    QCOMPARE(tenth->text(), band);
+    QCOMPARE(tenth->toolTip(), QString());
+    QVERIFY(TextWidth(tenth, band) <= TextRoomInBar(tenth, 950));
+    int left = 0;
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
+        QCOMPARE(bar.panel(panel)->x(), left);
+        QVERIFY(bar.panel(panel)->width() >= 5);
+        left += bar.panel(panel)->width();
+    }
+    QCOMPARE(bar.panel(11)->geometry(), QRect(1000, 0, 100, 20));
+    QVERIFY(bar.panel(11)->text().isEmpty());
+    QCOMPARE(bar.panel(11)->toolTip(), QStringLiteral("Company"));
+
+    // No room before it: cut inside the bar.
+    for (int panel = 1; panel <= 9; ++panel)
+        panels.setText(panel, QStringLiteral("A text a good deal wider than one hundred pixels"));
+    QVERIFY(tenth->text().endsWith(QChar(0x2026)));
+    QVERIFY(TextWidth(tenth, tenth->text()) <= TextRoomInBar(tenth, 950));
+    QCOMPARE(tenth->toolTip(), band);
+    QCOMPARE(QAccessible::queryAccessibleInterface(tenth)->text(QAccessible::Name), band);
+
+    for (int panel = 1; panel <= 9; ++panel)
+        panels.setText(panel, QString());
+    bar.resize(1100, 20);
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
+        QCOMPARE(bar.panel(panel)->geometry(), QRect(100 * (panel - 1), 0, 100, 20));
+    QCOMPARE(tenth->text(), band);
+    QCOMPARE(bar.panel(11)->text(), QStringLiteral("Company"));
+    QCOMPARE(bar.panel(11)->toolTip(), QString());
 }
 
 QTEST_MAIN(TestPanelWidths)
