@@ -17,14 +17,13 @@
 // what shows of it beyond its own text, and a panel that starts before the
 // row's end lacks what its text needs beyond what shows of it; a panel
 // that starts at or past the end neither gives nor takes, and keeps its
-// width. A panel that lacks
-// gets it from the others' room, taken a pixel at a time from the one with
-// the most room left (the later of equals), so that every panel keeps as
-// much room as it can; what lies past the end of the row stays there.
-// Where that room does not cover every need, the panels with room keep in
-// view only what their texts need and the short ones share the rest, a
-// pixel at a time to the one that lacks most (the earlier of equals):
-// their texts are cut.
+// width. A panel that lacks gets it from the others' room, taken a pixel at
+// a time from the one with the most room left (the later of equals), so
+// that every panel keeps as much room as it can; what lies past the end of
+// the row stays there. Where that room does not cover every need, the
+// panels with room keep in view only what their texts need and the short
+// ones share the rest, a pixel at a time to the one that lacks most (the
+// earlier of equals): their texts are cut.
 std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown);
 
 // What shows of each panel of the given widths, side by side from the left

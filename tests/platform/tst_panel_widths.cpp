@@ -73,6 +73,16 @@ int TextWidth(const QLabel* label, const QString& text)
     return QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, text).width();
 }
 
+// A bar of panels `pixels` wide each, as wide as they are, showing `panels`.
+void ShowPanels(StatusBar& bar, StatusPanels& panels, int pixels)
+{
+    std::array<double, kStatusPanels> widths{};
+    widths.fill(PixelsToTwips(pixels));
+    bar.setPanelWidths(widths);
+    bar.resize(kStatusPanels * pixels, 20);
+    bar.bind(panels);
+}
+
 }  // namespace
 
 class TestPanelWidths : public QObject {
@@ -214,11 +224,7 @@ void TestPanelWidths::a_text_that_needs_more_takes_room_and_gives_it_back()
 {
     StatusPanels panels;
     StatusBar bar;
-    std::array<double, kStatusPanels> widths{};
-    widths.fill(PixelsToTwips(100));
-    bar.setPanelWidths(widths);
-    bar.resize(1100, 20);
-    bar.bind(panels);
+    ShowPanels(bar, panels, 100);
     panels.setText(1, QStringLiteral("Model:"));
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         QCOMPARE(bar.panel(panel)->geometry(), QRect(100 * (panel - 1), 0, 100, 20));
@@ -248,11 +254,7 @@ void TestPanelWidths::without_room_anywhere_a_text_shows_cut_and_whole_in_its_ti
 {
     StatusPanels panels;
     StatusBar bar;
-    std::array<double, kStatusPanels> widths{};
-    widths.fill(PixelsToTwips(12));
-    bar.setPanelWidths(widths);
-    bar.resize(132, 20);
-    bar.bind(panels);
+    ShowPanels(bar, panels, 12);
     const QString fault = QStringLiteral("Communication fault.");
     panels.setText(2, fault);
     QLabel* label = bar.panel(2);
@@ -293,11 +295,7 @@ void TestPanelWidths::a_narrower_bar_shares_only_what_shows_of_it()
 {
     StatusPanels panels;
     StatusBar bar;
-    std::array<double, kStatusPanels> widths{};
-    widths.fill(PixelsToTwips(100));
-    bar.setPanelWidths(widths);
-    bar.resize(1100, 20);
-    bar.bind(panels);
+    ShowPanels(bar, panels, 100);
     bar.show();
     const QString band = QStringLiteral(" 400-- 470 MHZ");
     panels.setText(10, band);
