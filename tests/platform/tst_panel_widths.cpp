@@ -74,7 +74,7 @@ int TextWidth(const QLabel* label, const QString& text)
 }
 
 // A bar of panels `pixels` wide each, as wide as they are, showing `panels`.
-void ShowPanels(StatusBar& bar, StatusPanels& panels, int pixels)
+void SetUpBar(StatusBar& bar, StatusPanels& panels, int pixels)
 {
     std::array<double, kStatusPanels> widths{};
     widths.fill(PixelsToTwips(pixels));
@@ -181,7 +181,7 @@ void TestPanelWidths::any_texts_keep_the_bar_and_serve_every_need_there_is_room_
 {
     std::minstd_rand random(20240611);
     std::uniform_int_distribution<int> length(0, 300);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         QList<int> designed;
         QList<int> needed;
         for (int i = 0; i < 11; ++i) {
@@ -224,7 +224,7 @@ void TestPanelWidths::a_text_that_needs_more_takes_room_and_gives_it_back()
 {
     StatusPanels panels;
     StatusBar bar;
-    ShowPanels(bar, panels, 100);
+    SetUpBar(bar, panels, 100);
     panels.setText(1, QStringLiteral("Model:"));
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         QCOMPARE(bar.panel(panel)->geometry(), QRect(100 * (panel - 1), 0, 100, 20));
@@ -254,7 +254,7 @@ void TestPanelWidths::without_room_anywhere_a_text_shows_cut_and_whole_in_its_ti
 {
     StatusPanels panels;
     StatusBar bar;
-    ShowPanels(bar, panels, 12);
+    SetUpBar(bar, panels, 12);
     const QString fault = QStringLiteral("Communication fault.");
     panels.setText(2, fault);
     QLabel* label = bar.panel(2);
@@ -295,7 +295,7 @@ void TestPanelWidths::a_narrower_bar_shares_only_what_shows_of_it()
 {
     StatusPanels panels;
     StatusBar bar;
-    ShowPanels(bar, panels, 100);
+    SetUpBar(bar, panels, 100);
     bar.show();
     const QString band = QStringLiteral(" 400-- 470 MHZ");
     panels.setText(10, band);
