@@ -145,16 +145,16 @@ bool InMenuBar(const QWidget* widget)
 // frame action or a menu leaves no control.
 bool OutsideTheControls(QWidget* now)
 {
+    const Tracker& tracker = TheTracker();
     if (now == nullptr)
         return true;  // another application, or the focus was cleared
     // A press on a window's frame or background: the user moves, sizes or
     // closes a window, or pressed no control.
-    if (TheTracker().focusReason == Qt::MouseFocusReason && IsFrameOrBackground(now))
+    if (tracker.focusReason == Qt::MouseFocusReason && IsFrameOrBackground(now))
         return true;
     // A child window's frame takes the focus itself, from a control of its
     // own, while the user moves or sizes the window from its window menu,
     // and gives it back when that ends.
-    const Tracker& tracker = TheTracker();
     if (auto* frame = qobject_cast<QMdiSubWindow*>(now); frame != nullptr && tracker.current != nullptr) {
         if (frame->isAncestorOf(tracker.controls.key(tracker.current)))
             return true;
