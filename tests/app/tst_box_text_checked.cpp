@@ -618,6 +618,9 @@ private:
     static KitList* DropDownOf(const Controls& c);
     // Makes the move (one that leaves no box runs to its end).
     void make(const Controls& c, Move move);
+    // A click through the window into the middle of a control, released
+    // after any box it brings up.
+    void clickInto(QWidget* control);
 };
 
 void TestBoxTextChecked::init()
@@ -1592,10 +1595,15 @@ void TestBoxTextChecked::each_move_leaves_the_box_once_or_not_at_all()
     QCOMPARE(c.box->text(), expected.failing);
     QCOMPARE(FieldBytes(box).toHex(' '), arrived.toHex(' '));
     QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
-    const auto [other, at] = CentreOf(c.other);
-    KitDriver::ClickThroughWindow(other, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    clickInto(c.other);
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
     QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestBoxTextChecked::clickInto(QWidget* control)
+{
+    const auto [input, at] = CentreOf(control);
+    KitDriver::ClickThroughWindow(input, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
 }
 
 void TestBoxTextChecked::make(const Controls& c, Move move)
@@ -1606,11 +1614,9 @@ void TestBoxTextChecked::make(const Controls& c, Move move)
     case Move::Tab:
         KitDriver::PressKey(c.box, Qt::Key_Tab);
         break;
-    case Move::ClickOtherBox: {
-        const auto [other, at] = CentreOf(c.other);
-        KitDriver::ClickThroughWindow(other, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    case Move::ClickOtherBox:
+        clickInto(c.other);
         break;
-    }
     case Move::MenuMove:
     case Move::MenuSizeByKey: {
         KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::WindowMenu),
@@ -1689,10 +1695,6 @@ void TestBoxTextChecked::box_left_behind_no_longer_skips_the_leave_of_the_box_le
     QApplication::processEvents();
     const Case behindCase = CaseOf(behind, Way::Keys);
     const Case nowCase = CaseOf(now, Way::Keys);
-    const auto clickInto = [this](KitText* box) {
-        const auto [input, at] = CentreOf(box);
-        KitDriver::ClickThroughWindow(input, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
-    };
     // The window remembers the box the user was in.
     clickInto(n.box);
     clickInto(b.box);
@@ -1764,8 +1766,7 @@ void TestBoxTextChecked::press_after_a_list_chosen_without_the_focus_says_why_on
     QCOMPARE(Edata(VfoA().paramRow, kVfoScramblerByte), chosen);
     QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
 
-    const auto [save, at] = CentreOf(c.save);
-    KitDriver::ClickThroughWindow(save, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+    clickInto(c.save);
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
     QCOMPARE(Windows::Find<Form_save_chann>(), nullptr);
 }
