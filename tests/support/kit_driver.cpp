@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QWindow>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -222,10 +223,12 @@ QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part)
     const int border = bordered ? 4 : 0;
     const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame) + (bordered ? 4 : 0) - border;
     bar.rect = QRect(border, border, frame->width() - 2 * border, height);
-    const QStyle::SubControl control = part == FramePart::CloseBox   ? QStyle::SC_TitleBarCloseButton
-                                       : part == FramePart::TitleBar ? QStyle::SC_TitleBarLabel
-                                                                     : QStyle::SC_TitleBarSysMenu;
-    return style->subControlRect(QStyle::CC_TitleBar, &bar, control, frame).center();
+    const std::map<FramePart, QStyle::SubControl> controls{{FramePart::CloseBox, QStyle::SC_TitleBarCloseButton},
+                                                           {FramePart::TitleBar, QStyle::SC_TitleBarLabel},
+                                                           {FramePart::WindowMenu, QStyle::SC_TitleBarSysMenu},
+                                                           {FramePart::MinimizeButton, QStyle::SC_TitleBarMinButton},
+                                                           {FramePart::RestoreButton, QStyle::SC_TitleBarNormalButton}};
+    return style->subControlRect(QStyle::CC_TitleBar, &bar, controls.at(part), frame).center();
 }
 
 void ClickHeader(KitGrid* grid, int col)
@@ -250,6 +253,13 @@ void TurnEveryPage(QWidget* window, const std::function<void(int tab)>& visit)
             visit(tab);
         }
     }
+}
+
+void PassThrough(QWidget* control)
+{
+    QTest::mouseClick(InputOf(control), Qt::LeftButton);
+    if (QWidget* dropDown = QApplication::activePopupWidget())
+        QTest::keyClick(dropDown, Qt::Key_Escape);
 }
 
 void ClickButton(KitButton* button)

@@ -67,9 +67,10 @@ void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, R
                         Qt::MouseButton button = Qt::LeftButton);
 
 // A point of a child window's frame, in the frame's own coordinates: the
-// close box of its title bar, the title bar's caption, or the icon that
-// opens the window menu.
-enum class FramePart { CloseBox, TitleBar, WindowMenu };
+// close box of its title bar, the title bar's caption, the icon that opens
+// the window menu, or the button that minimizes the window or restores it
+// from being minimized.
+enum class FramePart { CloseBox, TitleBar, WindowMenu, MinimizeButton, RestoreButton };
 QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part);
 
 // Clicks the header cell of a column.
@@ -81,6 +82,10 @@ void ClickTab(KitTabStrip* strip, int index);
 // Turns to every page of every tab strip of a window, as the user does,
 // and visits each (tab 1..tabCount()).
 void TurnEveryPage(QWidget* window, const std::function<void(int tab)>& visit);
+
+// A click into a control as the user passes through it, on its Qt widget: a
+// list that drops down at the click is closed again with Escape.
+void PassThrough(QWidget* control);
 
 // Clicks the button with the mouse.
 void ClickButton(KitButton* button);
