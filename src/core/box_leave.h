@@ -32,7 +32,9 @@ inline bool BoxShowsHeld(const QString& boxText, const QString& heldText)
 // whichever way it came, a box whose text differs from what it last showed
 // of the image holds an edit not yet checked, and that edit is checked
 // before anything stores or sends it:
-// - when the focus leaves the box;
+// - at the user's move from the box to another control, wherever Qt moved
+//   the focus meanwhile (the kit runs the box's leave then:
+//   platform/kit_focus.h), also while the box's window is minimized;
 // - before the window switches its page or shows another entry in the
 //   boxes, and before its Write and Save and the main window's whole-image
 //   write and ".dat" save (the window registers commit() with
@@ -85,9 +87,8 @@ public:
     // and the painting that follows shows the new contents in every box.
     void drop();
 
-    // The focus left box i (a leave by the user; the window tells a box
-    // being hidden or unloaded apart): a refused box gets the focus back,
-    // then its message shows.
+    // The user left box i: a refused box gets the focus back (where its
+    // window shows it, and the user is in it), then its message shows.
     void leave(int i);
 
     // Every box that holds an edit is checked; no focus is taken. False when

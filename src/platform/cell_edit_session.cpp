@@ -1,5 +1,6 @@
 #include "platform/cell_edit_session.h"
 
+#include "platform/kit_focus.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
@@ -109,10 +110,10 @@ void CellEditSession::place()
     grid_->scrollToCurrent();
     if (editor_ == CellEditor::Text) {
         grid_->placeEditor(*text_);
-        text_->setFocus();
+        KitFocus::Give(text_);
     } else if (editor_ == CellEditor::List) {
         grid_->placeEditor(*list_);
-        list_->setFocus();
+        KitFocus::Give(list_);
     }
 }
 
@@ -143,7 +144,7 @@ bool CellEditSession::leave(CommitBy by)
     // Only a leave moves on into the grid: a button's commit and Tab leave
     // the focus, and the activation, where the user put them.
     if (done.gridFocus && by == CommitBy::Leave)
-        grid_->setFocus();
+        KitFocus::Give(grid_);
     // The cell is done: a box now runs other events over a finished commit.
     if (done.message)
         ShowMessage(*done.message);
@@ -175,7 +176,7 @@ void CellEditSession::hideEditors()
     // the focus on to the control after it, a button that Space would
     // press: the grid keeps it instead. A focus elsewhere stays where it is.
     if (HoldsFocus(text_) || HoldsFocus(list_))
-        grid_->setFocus();
+        KitFocus::Give(grid_);
     if (text_ != nullptr)
         text_->hide();
     if (list_ != nullptr)

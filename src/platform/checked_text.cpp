@@ -28,7 +28,7 @@ int JoinCheckedBoxes(CheckedBoxes& boxes, const Window& window, KitText* box, Ch
     const int index = boxes.add(std::move(policy));
     box->onChange = std::move(rule.changed);
     box->onLostFocus = [&boxes, &window, box, index] {
-        if (window.isLoaded() && box->isVisible())
+        if (window.isLoaded())
             boxes.leave(index);
     };
     return index;

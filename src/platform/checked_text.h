@@ -3,11 +3,11 @@
 // (core/box_leave.h). Joining binds the box's change and lost-focus
 // handlers: every change of its text, however it arrived, reaches the
 // window's own handling of it, if any (the rule itself compares the text
-// with what the box last showed when it checks), and the focus leaving it
-// is a leave of the user's only while the window is loaded and the box is
-// shown: a box hidden with its page, or going with its window, is not left
-// by the user and checks nothing. The window paints the box through
-// CheckedBoxes::paint, never by setting its text itself.
+// with what the box last showed when it checks), and the user's move from
+// it is its leave while the window is loaded, shown or not (a box going
+// with its window checks nothing: CheckedBoxes::closeWithWindow decides).
+// The window paints the box through CheckedBoxes::paint, never by setting
+// its text itself.
 
 #include "core/box_leave.h"
 

@@ -27,11 +27,14 @@
 //   onTab then runs, with the focus already where the key sent it (an
 //   editor over a grid's cell leaves its cell then,
 //   platform/cell_edit_session.h).
-// - onGotFocus and onLostFocus run only for focus moves inside the
-//   application: not when a message box or a drop-down list opens, not when
-//   another application takes the focus, and not when the focus comes back
-//   to the control that had it (see kit_focus.h). A control's onLostFocus
-//   never runs again inside itself.
+// - onLostFocus runs at the user's move from the control to another one (a
+//   press on a control, Tab, an access key), once for each time the control
+//   had the focus; a move the user did not make (a window hidden, restored
+//   or activated, a frame, a menu, a message box, another application, code
+//   or a screen reader moving the focus) runs nothing and puts the leave off
+//   until the user's next move (see kit_focus.h). onGotFocus runs when the
+//   user's move lands on the control. A control's onLostFocus never runs
+//   again inside itself.
 // - A handler that refuses a control's value gives the focus back through
 //   returnFocusAfterRefusal(), never setFocus(): the user stays free to
 //   leave the window, switch its page or close it. When the focus comes
@@ -39,11 +42,7 @@
 //   mouse press that moved it does nothing more, whatever it pressed
 //   (kit_focus.h), unless its control acts after a refusal
 //   (KitButton::setActsAfterRefusal), whose own refusal then says nothing
-//   more. A press on a window's frame or on a spot no control takes is no
-//   leave of a control, however Qt moves the focus for it; nor are the
-//   window menu's Move and Size, nor the menu bar taking the focus (Alt
-//   alone, a menu left with Escape): the control is left at the next move
-//   to another control, together with any other that move leaves.
+//   more.
 // - A control that a label names (QLabel::setBuddy on the control) is read
 //   by screen readers under the label's caption, as a plain Qt widget is
 //   (accessible_names.h).
@@ -70,7 +69,9 @@ public:
     // to another control of this control's own window and this control is
     // still shown and enabled. A control being hidden, or left for another
     // window, takes nothing back: the focus stays where the user sent it,
-    // and a refusal can never start a round of refusals.
+    // and a refusal can never start a round of refusals. Either way the
+    // focus belongs here in this control's window from now on: it comes
+    // back here when the window is shown again or brought forward.
     void returnFocusAfterRefusal();
 
     // Whether Tab (and the focus moving on from a control that is hidden)

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -28,52 +27,52 @@ namespace {
 
 struct Tracker {
     QHash<QWidget*, KitControl*> controls;  // every live kit control by its widget
+    // The control the focus last landed on; it stays while the focus is
+    // outside the controls (a message box, a popup, the menu bar, a frame).
     KitControl* current = nullptr;
-    // The control the focus is moving to while the ones it left hear of it.
-    KitControl* arriving = nullptr;
-    // The controls whose lost-focus handler runs.
-    QSet<KitControl*> leaving;
-    // The mouse press whose focus move the lost-focus handler of the control
-    // it left answered with a message (a refusal that sent the focus back,
-    // or let it go on to another window): it does nothing more, nor does
-    // what comes with it (its double click, its context menu), whatever
-    // widget it reached. The kit control it gave the focus to, if any, does
-    // what its click does when it acts after a refusal; and the control
-    // that refused it. Up to the next press, or the next turn of the event
-    // loop should the press never reach a widget.
+    // The controls that have had the focus since their leave last ran, in
+    // the order they took it. A control stays here until the user's next
+    // move that does not land on it runs its leave: whatever Qt does with
+    // the focus meanwhile, no leave is lost.
+    std::vector<KitControl*> owing;
+    // Where the focus belongs in each window, by the window.
+    struct WindowFocus {
+        // The widget the last move between its shown controls landed on
+        // (the user's, a screen reader's, code's), or where a refusal gave
+        // the focus back. The focus comes back here when Qt brings it into
+        // the window on its own (the window shown again, brought forward,
+        // activated, its frame handing it on).
+        QPointer<QWidget> home;
+        // Qt moved the focus about as the window was hidden with it: until
+        // the window shows again with the focus back home, no move within
+        // it is a choice of anyone's.
+        bool hidden = false;
+    };
+    QHash<const QWidget*, WindowFocus> windows;
+    // The widget a Tab key press is being delivered to: the move the key
+    // makes from it is the user's.
+    QPointer<QObject> tabKeyAt;
+    // The leaves of a move are running: a move they make is no move of the
+    // user's.
+    bool leaving = false;
+    // The focus is being put back where it belongs.
+    bool returningHome = false;
+    bool settleDue = false;
+    // The mouse press whose focus move the leave of a control it left
+    // answered with a message (a refusal that sent the focus back, or let
+    // it go on to another window): it does nothing more, nor does what
+    // comes with it (its double click, its context menu), whatever widget
+    // it reached. The kit control it gave the focus to, if any, does what
+    // its click does when it acts after a refusal; the control that
+    // refused it then owes no leave for what that does. Up to the next
+    // press, or the next turn of the event loop should the press never
+    // reach a widget.
     struct TurnedAway {
         bool on = false;
         bool reached = false;  // the press itself has reached its widget
         KitControl* pressed = nullptr;
         KitControl* refusedBy = nullptr;
     } turnedAway;
-    // The control whose refusal answered a press that acted after it, and
-    // its window. What the press did may take the focus from it to another
-    // window once (Open's dialog, as the window system activates it): the
-    // control has had its say for that press, and that one loss runs
-    // nothing, unless the user acted anew first: a key or a press (a move
-    // of the focus by the mouse, when a press reached a widget without
-    // passing its window first).
-    struct Answered {
-        KitControl* control = nullptr;
-        QPointer<QWidget> window;
-    } answered;
-    // A mouse press on a window's frame or on a spot no control takes, from
-    // its arrival at its window until it has done what it does (its
-    // release, a window closed and the next one activated): the focus moves
-    // Qt makes for it (to the frame, then on to the control the child
-    // window remembers, or to the next window) are no leave of a control.
-    // The control that had the focus keeps it where it stays in its window.
-    struct FramePress {
-        bool on = false;
-        KitControl* holder = nullptr;  // the control that had the focus as the press came
-    } framePress;
-    // The controls a frame press took the focus from (for another window),
-    // in order: none heard that it lost the focus. Each hears it at the next
-    // move of the focus between controls that is no frame press, unless the
-    // focus comes back to it first, together with the control that move
-    // leaves.
-    std::vector<KitControl*> leftBehind;
     // Why the focus last came in (the FocusIn event precedes Qt's signal of
     // the change).
     Qt::FocusReason focusReason = Qt::OtherFocusReason;
@@ -95,42 +94,6 @@ bool IsFrameOrBackground(const QWidget* widget)
            || dynamic_cast<const Window*>(widget) != nullptr || widget->isWindow();
 }
 
-// Whether a click gives the widget the focus (Qt's rule: its policy, and
-// that of the widget it hands the focus on to, take clicks).
-bool TakesClickFocus(const QWidget* widget)
-{
-    const QWidget* input = widget;
-    while (input->focusProxy() != nullptr)
-        input = input->focusProxy();
-    return (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
-           && (input->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
-}
-
-// Whether a press at this point of the window lands on a window's frame or
-// on a spot no control takes: the widget Qt gives the focus to for it, found
-// as Qt finds it (from the widget under the point up to the first that takes
-// the focus from a click, unless one that holds the focus comes first), is
-// a frame or a window's background.
-bool LandsOnFrame(QWindow* window, const QPoint& at)
-{
-    QWidget* top = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == window)
-            top = widget;
-    }
-    if (top == nullptr || window->type() == Qt::Popup)
-        return false;
-    QWidget* hit = top->childAt(at);
-    for (QWidget* w = hit != nullptr ? hit : top; w != nullptr; w = w->parentWidget()) {
-        if (w->isEnabled() && TakesClickFocus(w))
-            return IsFrameOrBackground(w);
-        const QWidget* input = w->focusProxy() != nullptr ? w->focusProxy() : w;
-        if (w->isWindow() || input->hasFocus())
-            return false;
-    }
-    return false;
-}
-
 // Whether the widget is a menu bar or lies in one.
 bool InMenuBar(const QWidget* widget)
 {
@@ -141,57 +104,44 @@ bool InMenuBar(const QWidget* widget)
     return false;
 }
 
-// Focus that lands here is no move between the application's controls: a
-// frame action or a menu leaves no control.
-bool OutsideTheControls(QWidget* now)
+// Focus that lands here is outside the application's windows and their
+// controls: another application (or none), a message box, a popup (a
+// drop-down list, a menu), the menu bar (Alt alone, a menu left with
+// Escape).
+bool OutsideTheWindows(const QWidget* now)
 {
-    const Tracker& tracker = TheTracker();
     if (now == nullptr)
-        return true;  // another application, or the focus was cleared
-    // A press on a window's frame or background: the user moves, sizes or
-    // closes a window, or pressed no control.
-    if (tracker.focusReason == Qt::MouseFocusReason && IsFrameOrBackground(now))
         return true;
-    // A child window's frame takes the focus itself, from a control of its
-    // own, while the user moves or sizes the window from its window menu,
-    // and gives it back when that ends.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(now); frame != nullptr && tracker.current != nullptr) {
-        if (frame->isAncestorOf(tracker.controls.key(tracker.current)))
-            return true;
-    }
-    // Alt alone, or a menu left with Escape: the menu bar takes the focus
-    // for its keys, and gives it back when it is left.
-    if (InMenuBar(now))
-        return true;
-    QWidget* window = now->window();
-    if (window->windowType() == Qt::Popup)
-        return true;  // a drop-down list or a menu
-    return qobject_cast<QMessageBox*>(window) != nullptr;
+    const QWidget* window = now->window();
+    return window->windowType() == Qt::Popup || qobject_cast<const QMessageBox*>(window) != nullptr || InMenuBar(now);
 }
 
 // The window a widget belongs to: the nearest Window (a child window is one
-// of its own inside the main window), else its top-level widget.
-QWidget* OwnerWindow(QWidget* widget)
+// of its own inside the main window), else its top-level widget. A child
+// window's frame belongs to the window it frames.
+const QWidget* OwnerWindow(const QWidget* widget)
 {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (w->isWindow() || dynamic_cast<Window*>(w) != nullptr)
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(widget); frame != nullptr && frame->widget() != nullptr)
+        return frame->widget();
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w->isWindow() || dynamic_cast<const Window*>(w) != nullptr)
             return w;
     }
     return nullptr;
 }
 
-// Gives the focus back to a control's widget, only from another control of
-// its own window and only where it is shown and enabled.
-void GiveFocusBackWithinItsWindow(QWidget* control)
+// The place of a widget that holds the focus: its kit control, or the
+// widget itself.
+const QWidget* PlaceOf(const QWidget* widget)
 {
-    QWidget* const now = QApplication::focusWidget();
-    if (now == nullptr || KitFocus::ControlWidgetOf(now) == control)
-        return;  // nowhere to come back from, or back already
-    if (!control->isVisible() || !control->isEnabled())
-        return;  // being hidden: the focus goes on
-    if (OwnerWindow(now) != OwnerWindow(control))
-        return;  // left for another window: the user goes there
-    control->setFocus();
+    QWidget* control = KitFocus::ControlWidgetOf(const_cast<QWidget*>(widget));
+    return control != nullptr ? control : widget;
+}
+
+// Whether the focus can go to the widget: it is shown and enabled.
+bool CanTakeFocus(const QWidget* widget)
+{
+    return widget->isVisible() && widget->isEnabled();
 }
 
 // The widget of a live kit control.
@@ -200,13 +150,73 @@ QWidget* WidgetOf(KitControl* control)
     return TheTracker().controls.key(control);
 }
 
-// Names a control's Qt widget whenever the control is shown.
+void Owe(KitControl* control)
+{
+    std::vector<KitControl*>& owing = TheTracker().owing;
+    if (std::find(owing.begin(), owing.end(), control) == owing.end())
+        owing.push_back(control);
+}
+
+// The focus goes back where it belongs in its window.
+void ReturnHome(QWidget* home)
+{
+    Tracker& tracker = TheTracker();
+    tracker.returningHome = true;
+    home->setFocus();
+    tracker.returningHome = false;
+}
+
+// Once the events under way are done: a window shown again after Qt moved
+// its focus about has the focus back where it belongs.
+void Settle()
+{
+    Tracker& tracker = TheTracker();
+    tracker.settleDue = false;
+    QWidget* const now = QApplication::focusWidget();
+    if (OutsideTheWindows(now) || qobject_cast<QMdiSubWindow*>(now) != nullptr || tracker.leaving)
+        return;
+    Tracker::WindowFocus& window = tracker.windows[OwnerWindow(now)];
+    if (window.home == nullptr || !CanTakeFocus(window.home))
+        return;
+    if (PlaceOf(window.home) != PlaceOf(now))
+        ReturnHome(window.home);
+    window.hidden = false;
+}
+
+void SettleSoon()
+{
+    Tracker& tracker = TheTracker();
+    if (std::exchange(tracker.settleDue, true))
+        return;
+    QTimer::singleShot(0, qApp, &Settle);
+}
+
+// Gives the focus to a widget from code: it is where the focus belongs in
+// its window from now on. Only within the window the focus is in, and only
+// where the widget is shown and enabled; otherwise the window keeps it for
+// when the focus comes back to it.
+void GiveFocus(QWidget* widget)
+{
+    Tracker& tracker = TheTracker();
+    tracker.windows[OwnerWindow(widget)].home = widget;
+    QWidget* const now = QApplication::focusWidget();
+    if (now == nullptr || PlaceOf(now) == PlaceOf(widget))
+        return;  // nowhere to come back from, or there already
+    if (!CanTakeFocus(widget) || OwnerWindow(now) != OwnerWindow(widget))
+        return;  // hidden, or left for another window: the user goes there
+    widget->setFocus();
+}
+
+// Names a control's Qt widget whenever the control is shown, and puts the
+// focus back where it belongs in a window shown again.
 class ShowWatcher final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             NameInputAfterCaption(static_cast<QWidget*>(watched));
+            SettleSoon();
+        }
         return false;
     }
 };
@@ -231,6 +241,8 @@ bool IsPressOrItsSequel(const QEvent& event)
     return IsPress(event);
 }
 
+void UsersMove(QWidget* now);
+
 // Marks the press under way as turned away (Tracker::TurnedAway).
 void TurnAwayPress(KitControl* pressed, KitControl* refusedBy)
 {
@@ -238,23 +250,21 @@ void TurnAwayPress(KitControl* pressed, KitControl* refusedBy)
     QTimer::singleShot(0, qApp, [] { TheTracker().turnedAway = {}; });
 }
 
-// Watches the input of the whole application for the rule above.
+// Watches the input of the whole application: the Tab key on its way to
+// the widget it may move the focus on from, and the press a message
+// answered on its way to its widget.
 //
-// It turns away the press a message answered on its way to its widget: the
-// refusal of the control its focus move left (FocusChanged marks it), or
-// any other message box that came up meanwhile (a cell's commit as the
-// press brought its window forward). A press comes to its window first,
-// which hands it to the widget under it: Qt gives the focus (and a child
-// window the activation) as the press reaches the widget, before the
-// widget (or any filter) sees it; this filter sees it next, and the press
-// ends here: the widget never goes down, so the release, whenever it comes,
-// finds nothing to complete. What Qt sends with it (its double click, its
-// context menu) ends here too, up to the next press. A control that acts
-// after a refusal does what its click does, now that the refusal's message
-// has been answered.
-//
-// A key or a press reaches the window before any widget of it, and so
-// before the focus moves for it: the user acts anew.
+// A press is turned away when the refusal of the control its focus move
+// left answered it (FocusChanged marks it), or any other message box came
+// up meanwhile (a cell's commit as the press brought its window forward).
+// A press comes to its window first, which hands it to the widget under
+// it: Qt gives the focus (and a child window the activation) as the press
+// reaches the widget, before the widget (or any filter) sees it; this
+// filter sees it next, and the press ends here: the widget never goes
+// down, so the release, whenever it comes, finds nothing to complete. What
+// Qt sends with it (its double click, its context menu) ends here too, up
+// to the next press. A control that acts after a refusal does what its
+// click does, now that the refusal's message has been answered.
 class PressWatcher final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -265,29 +275,21 @@ public:
             return false;
         }
         if (event->type() == QEvent::KeyPress || IsPress(*event))
-            tracker.answered = {};
-        if (event->type() == QEvent::KeyPress)
-            EndFramePress();
+            tracker.tabKeyAt = IsTabKey(*event) && watched->isWidgetType() ? watched : nullptr;
         if (watched->isWindowType()) {
-            auto* window = static_cast<QWindow*>(watched);
             // A press at its window, on its way to a widget; its release
-            // comes once it got there, if ever. What it lands on is told
-            // here, before Qt moves the focus for it.
-            if (IsPress(*event)) {
-                pressAtWindow_ = {window, ShownMessageCount()};
-                StartFramePress(window, *static_cast<QMouseEvent*>(event));
-            } else if (event->type() == QEvent::MouseButtonRelease) {
+            // comes once it got there, if ever.
+            if (IsPress(*event))
+                pressAtWindow_ = {static_cast<QWindow*>(watched), ShownMessageCount()};
+            else if (event->type() == QEvent::MouseButtonRelease)
                 pressAtWindow_ = {};
-                if (tracker.framePress.on && !deliveringRelease_) {
-                    deliverEndingFramePress(watched, event);
-                    return true;
-                }
-            }
             return false;
         }
         if (!IsPressOrItsSequel(*event) || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && !tracker.turnedAway.on)
+            pressedWhereTheFocusIs(widget);
         if (event->type() == QEvent::MouseButtonPress && widget->window()->windowHandle() == pressAtWindow_.window) {
             // A message came up on its way: the window forgot the press.
             const bool interrupted = pressAtWindow_.messages != ShownMessageCount();
@@ -313,29 +315,19 @@ public:
     }
 
 private:
-    // A press that lands on a window's frame or on a spot no control takes
-    // starts a frame press (Tracker::FramePress); any other press ends one.
-    static void StartFramePress(QWindow* window, const QMouseEvent& press)
+    // A press on the control that has the focus already (the activation of
+    // its window brought it there) moves nothing, but it is the user's move
+    // all the same: the controls that still owe a leave hear it.
+    static void pressedWhereTheFocusIs(QWidget* widget)
     {
-        Tracker& tracker = TheTracker();
-        EndFramePress();
-        if (!LandsOnFrame(window, press.position().toPoint()))
+        const Tracker& tracker = TheTracker();
+        QWidget* const focus = QApplication::focusWidget();
+        if (tracker.leaving || focus == nullptr || PlaceOf(widget) != PlaceOf(focus) || OutsideTheWindows(focus)
+            || IsFrameOrBackground(focus))
             return;
-        tracker.framePress = {true, tracker.current};
-    }
-
-    static void EndFramePress() { TheTracker().framePress = {}; }
-
-    // The release of a frame press, delivered here: the press ends once
-    // what its release does is done (a close box closes its window as the
-    // release reaches it, and the window that comes forward then takes the
-    // focus), before anything else moves the focus.
-    void deliverEndingFramePress(QObject* window, QEvent* release)
-    {
-        deliveringRelease_ = true;
-        window->event(release);
-        deliveringRelease_ = false;
-        EndFramePress();
+        KitControl* const control = KitFocus::ControlOf(focus);
+        if (std::any_of(tracker.owing.begin(), tracker.owing.end(), [control](KitControl* c) { return c != control; }))
+            UsersMove(focus);
     }
 
     // A press on a child window's frame (its close box, its title bar, its
@@ -354,7 +346,6 @@ private:
         send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
         send(QEvent::MouseButtonPress, press.button(), press.buttons());
         send(QEvent::MouseButtonRelease, press.button(), press.buttons() & ~press.button());
-        EndFramePress();
     }
 
     // The press reached its widget: a control that acts after a refusal
@@ -366,12 +357,10 @@ private:
         if (pressed == nullptr || !pressed->actsAfterRefusal() || button != Qt::LeftButton
             || KitFocus::ControlOf(widget) != pressed)
             return;
-        // The refusing box has the focus back: what the click does next may
-        // take it away.
-        if (tracker.turnedAway.refusedBy != nullptr && tracker.current == tracker.turnedAway.refusedBy)
-            tracker.answered = {tracker.turnedAway.refusedBy, OwnerWindow(widget)};
-        // The press has said why: should the act be refused in turn, it
-        // says nothing more.
+        // The refusal was the press's answer: the control that refused it
+        // owes no leave for what the press does (a window it opens, as it
+        // takes the focus), which says nothing more.
+        std::erase(tracker.owing, tracker.turnedAway.refusedBy);
         const PressAnswered answered;
         pressed->actAfterRefusal();
     }
@@ -382,7 +371,6 @@ private:
         QPointer<QWindow> window;
         int messages = 0;
     } pressAtWindow_;
-    bool deliveringRelease_ = false;
 };
 
 PressWatcher& ThePressWatcher()
@@ -391,101 +379,74 @@ PressWatcher& ThePressWatcher()
     return watcher;
 }
 
-// A focus move a frame press made (Tracker::FramePress): no control hears of
-// it. Within the window of the control that had the focus, the focus goes
-// back to it (the child window handed it on to a control it remembered);
-// a control it went to in another window holds it from then on, and the
-// one it left hears of it later.
-void FrameMove(KitControl* next)
+// Whether the focus move that landed on `now` is the user's own: a press
+// on a control (not on a window's frame or background), the Tab key
+// moving on from the widget it reached, an access key. Everything else is
+// a move Qt (or code) makes on its own account: a window hidden, shown,
+// minimized, maximized or restored, activated or closed, a frame press, a
+// switch between windows, a screen reader's focus.
+bool IsUsersMove(const QWidget* old, const QWidget* now)
 {
-    Tracker& tracker = TheTracker();
-    const Tracker::FramePress& press = tracker.framePress;
-    if (next == tracker.current)
-        return;
-    if (press.holder != nullptr && next != press.holder) {
-        QWidget* const holder = WidgetOf(press.holder);
-        GiveFocusBackWithinItsWindow(holder);
-        if (KitFocus::ControlWidgetOf(QApplication::focusWidget()) == holder)
-            return;
+    const Tracker& tracker = TheTracker();
+    if (tracker.leaving || tracker.returningHome)
+        return false;
+    switch (tracker.focusReason) {
+    case Qt::MouseFocusReason:
+        return !IsFrameOrBackground(now);
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        return old != nullptr && tracker.tabKeyAt == old;
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
     }
-    KitControl* const previous = tracker.current;
-    std::erase(tracker.leftBehind, next);
-    if (previous != nullptr
-        && std::find(tracker.leftBehind.begin(), tracker.leftBehind.end(), previous) == tracker.leftBehind.end())
-        tracker.leftBehind.push_back(previous);
-    tracker.current = next;
 }
 
-void FocusChanged(QWidget* /*old*/, QWidget* now)
+// A move the user made: every control that owes a leave hears it, but the
+// one the focus lands on, whatever the others' handlers said; their
+// messages show once all of them have run.
+void UsersMove(QWidget* now)
 {
     Tracker& tracker = TheTracker();
-    if (OutsideTheControls(now))
-        return;
-    if (QWidget* control = KitFocus::ControlWidgetOf(now))
-        NameInputAfterCaption(control);
-    KitControl* next = KitFocus::ControlOf(now);
-    if (tracker.framePress.on) {
-        FrameMove(next);
-        return;
-    }
-    if (next == tracker.current)
-        return;
-    // The controls this move leaves: those a frame press left behind, unless
-    // the focus came back to them, and the one that had the focus. Each is
-    // kept by its widget, so that one a message's event loop destroys is
-    // passed over.
+    KitControl* const next = KitFocus::ControlOf(now);
+    // Tab may reach a child window's frame, which hands the focus on to a
+    // control of its own: there the focus belongs.
+    tracker.windows[OwnerWindow(now)] = {IsFrameOrBackground(now) ? nullptr : now, false};
+    // Each is kept by its widget, so that one a message's event loop
+    // destroys is passed over.
     std::vector<QPointer<QWidget>> left;
-    for (KitControl* control : std::exchange(tracker.leftBehind, {})) {
+    for (KitControl* control : std::exchange(tracker.owing, {})) {
         if (control != next)
             left.emplace_back(WidgetOf(control));
     }
-    KitControl* previous = tracker.current;
+    if (next != nullptr)
+        tracker.owing.push_back(next);
     tracker.current = next;
-    // A press the window passed on straight to a widget moved the focus
-    // before any filter saw it.
-    if (tracker.focusReason == Qt::MouseFocusReason)
-        tracker.answered = {};
-    // The one loss of a control a refusal answered that runs nothing (above).
-    const bool answeredAlready =
-        previous != nullptr && previous == tracker.answered.control && OwnerWindow(now) != tracker.answered.window;
-    if (previous != nullptr && previous == tracker.answered.control)
-        tracker.answered = {};
-    if (previous != nullptr && !answeredAlready)
-        left.emplace_back(WidgetOf(previous));
     // Whether a mouse press moves the focus, known before the lost-focus
     // handlers run: a message box one shows is modal, and the button may be
     // let go while it is up.
     const bool byPress = QGuiApplication::mouseButtons() != Qt::NoButton;
     const int messages = ShownMessageCount();
-    // Every control the move leaves hears it once, whatever the others say:
-    // each checks what it holds, and a refusal says why. A lost-focus
-    // handler that sends the focus on (back to its own box after a message)
-    // takes it from a control that never heard it arrive: that control hears
-    // nothing, so two boxes cannot hand a check to and fro. A control left
-    // in another window takes nothing back (returnFocusAfterRefusal).
     KitControl* tookItBack = nullptr;  // the left control the focus went back to
     KitControl* saidWhy = nullptr;     // the last left control that showed a message
     {
-        // Their messages show once every leave has run.
         const MessagesHeld holding;
+        tracker.leaving = true;
         for (const QPointer<QWidget>& widget : left) {
             KitControl* const control = widget.isNull() ? nullptr : tracker.controls.value(widget);
-            if (control == nullptr || control == tracker.current || control == tracker.arriving
-                || tracker.leaving.contains(control))
+            if (control == nullptr)
                 continue;
-            KitControl* const outer = std::exchange(tracker.arriving, next);
-            tracker.leaving.insert(control);
             const int before = ShownMessageCount();
             RaiseEvent(control->onLostFocus);
-            tracker.leaving.remove(control);
-            tracker.arriving = outer;
             if (tracker.current == control)
                 tookItBack = control;
             else if (ShownMessageCount() != before)
                 saidWhy = control;
         }
+        tracker.leaving = false;
     }
-    // A lost-focus handler may have moved the focus on.
+    // A lost-focus handler may have sent the focus back.
     const bool sentBack = tracker.current != next;
     // It sent the focus back, or said why it let it go (a refusal, as the
     // focus went to another window): a press that moved it is turned away,
@@ -501,6 +462,60 @@ void FocusChanged(QWidget* /*old*/, QWidget* now)
     // The new control hears of it only if it still holds the focus.
     if (next != nullptr && !sentBack)
         RaiseEvent(next->onGotFocus);
+}
+
+// A move Qt made (or code, or a screen reader): nothing runs. Where it
+// moves the focus between two shown controls of a window, someone chose
+// where it goes: the focus belongs there from now on. Where it brings the
+// focus into a window (from another window, from outside the windows, from
+// the window's frame or from a control hidden with the window), Qt chose
+// from what it remembers, which may be stale: the focus goes back where it
+// belongs as soon as that is shown and enabled. Where that was hidden or
+// disabled alone (a page switched, a control disabled), it belongs where
+// the focus went.
+void QtsMove(const QWidget* old, QWidget* now)
+{
+    Tracker& tracker = TheTracker();
+    if (qobject_cast<QMdiSubWindow*>(now) != nullptr)
+        return;  // the frame holds it a while: the window menu's Move or Size, the window minimized
+    Tracker::WindowFocus& window = tracker.windows[OwnerWindow(now)];
+    const bool withinTheWindow = old != nullptr && !window.hidden && OwnerWindow(old) == OwnerWindow(now)
+                                 && !IsFrameOrBackground(old) && CanTakeFocus(old);
+    if (window.home == nullptr || withinTheWindow) {
+        if (!IsFrameOrBackground(now))
+            window = {now, false};
+    } else if (PlaceOf(window.home) != PlaceOf(now)) {
+        if (CanTakeFocus(window.home) && !tracker.returningHome) {
+            ReturnHome(window.home);
+            return;
+        }
+        if (!now->isVisible()) {
+            window.hidden = true;  // hidden with its window, which will show again
+            SettleSoon();
+        } else if (!window.hidden && !IsFrameOrBackground(now)) {
+            window.home = now;
+        }
+    }
+    if (KitControl* control = KitFocus::ControlOf(now); control != nullptr && now->isVisible()) {
+        tracker.current = control;
+        Owe(control);
+    }
+}
+
+void FocusChanged(QWidget* old, QWidget* now)
+{
+    // A move made while Qt told of an earlier one comes first: the earlier
+    // is over.
+    if (now != QApplication::focusWidget() || OutsideTheWindows(now))
+        return;
+    if (QWidget* control = KitFocus::ControlWidgetOf(now))
+        NameInputAfterCaption(control);
+    if (IsUsersMove(old, now)) {
+        TheTracker().tabKeyAt = nullptr;
+        UsersMove(now);
+    } else {
+        QtsMove(old, now);
+    }
 }
 
 }  // namespace
@@ -538,6 +553,11 @@ KitControl* ControlOf(QWidget* widget)
 {
     QWidget* control = ControlWidgetOf(widget);
     return control != nullptr ? TheTracker().controls.value(control) : nullptr;
+}
+
+void Give(QWidget* widget)
+{
+    GiveFocus(widget);
 }
 
 void SetTabOrder(QWidget* first, QWidget* second)
@@ -596,23 +616,16 @@ KitControl::~KitControl()
     tracker.controls.remove(widget_);
     if (tracker.current == this)
         tracker.current = nullptr;
-    if (tracker.arriving == this)
-        tracker.arriving = nullptr;
     if (tracker.turnedAway.pressed == this)
         tracker.turnedAway.pressed = nullptr;
     if (tracker.turnedAway.refusedBy == this)
         tracker.turnedAway.refusedBy = nullptr;
-    if (tracker.answered.control == this)
-        tracker.answered = {};
-    if (tracker.framePress.holder == this)
-        tracker.framePress.holder = nullptr;
-    std::erase(tracker.leftBehind, this);
-    tracker.leaving.remove(this);
+    std::erase(tracker.owing, this);
 }
 
 void KitControl::returnFocusAfterRefusal()
 {
-    GiveFocusBackWithinItsWindow(widget_);
+    GiveFocus(widget_);
 }
 
 void KitControl::actAfterRefusal() const

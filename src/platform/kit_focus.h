@@ -1,63 +1,67 @@
 #pragma once
-// The focus rule of the kit. One tracker per process watches Qt's focus
-// changes and keeps the control that holds the focus as the windows see it.
-// It also names the Qt widget inside a control that takes the focus or is
-// shown after the control's caption, for screen readers (accessible_names.h).
+// The focus rule of the kit. One tracker per process watches the user's
+// input and Qt's focus changes, and keeps the control that holds the focus
+// as the windows see it. It also names the Qt widget inside a control that
+// takes the focus or is shown after the control's caption, for screen
+// readers (accessible_names.h).
 //
-// The rule of a leave: a control hears onLostFocus once, at the move that
-// takes the focus from it to another control, unless a frame action or a
-// menu makes that move; then at the next move that is none. Focus that
-// lands outside the controls is no move: in a message box or a popup (a
-// drop-down list, a menu), in the menu bar (Alt alone, a menu left with
-// Escape), on a child window's frame that takes it from a control of its
-// own (its window menu's Move and Size), on a window's frame or a spot no
-// control takes under a mouse press (a title bar, a close box, a border, a
-// caption, the window's background: the user moves, sizes or closes a
-// window), in another application; and nothing runs either when it comes
-// back to the control that had it. At a move, every control it leaves
-// hears onLostFocus, in order, whatever the others' handlers said, then the
-// new one onGotFocus; the messages their handlers show come once all of
-// them have run (MessagesHeld, core/prompt.h), each text once. A control
-// the focus only passes through (the lost-focus handler of the one it left
-// sends the focus on before the new one heard onGotFocus) hears neither
-// onGotFocus nor onLostFocus. A control whose onLostFocus runs does not
-// hear it again until it returns.
+// A leave is a duty kept as state, not an event: every control that has
+// had the focus owes a leave until its onLostFocus has run, and it runs at
+// the user's next move that does not land on that control, wherever the
+// focus went meanwhile. The user's moves are told from the input as it
+// arrives: a press on a control (not on a window's frame or a spot no
+// control takes), the Tab key (Shift+Tab too) moving the focus on from the
+// widget it reached, an access key. Every other focus move is one Qt (or
+// code) makes on its own account, and runs nothing: a window hidden,
+// minimized, maximized or restored, activated or closed; the activation
+// coming back after a message box; a press on a window's frame (its title
+// bar, its close box, its border) or on a spot no control takes (a
+// caption, the window's background); the window menu, the menu bar, Ctrl+Tab
+// and whatever else switches between windows; a message box, a popup (a
+// drop-down list, a menu), another application; a screen reader's focus.
+// A move Qt makes can so at worst put a leave off until the user's next
+// move, never spend it. At a user's move, every control that owes a leave
+// hears onLostFocus, in the order they took the focus, whatever the others'
+// handlers said; the messages their handlers show come once all of them
+// have run (MessagesHeld, core/prompt.h), each text once; then the control
+// moved to hears onGotFocus, if it still holds the focus. A move made while
+// the leaves run is none of the user's.
 //
-// Where a press lands is told as it reaches its window, before Qt moves the
-// focus for it, and holds until its release has done what it does: every
-// move Qt makes for a press on a frame (to the frame, on to the control a
-// child window remembers, to the window that comes forward as one closes)
-// runs nothing. Within the window of the control that had the focus, the
-// focus stays with that control (a child window may remember another); a
-// control of another window it lands on holds it from then on, and the
-// control it left hears onLostFocus at the next move that is no such press,
-// with the control that move leaves, unless the focus came back to it.
+// Each window keeps where its focus belongs: where the last move between
+// its shown controls landed (the user's, a screen reader's, code's), or
+// where a refusal gave it back (KitControl::returnFocusAfterRefusal). Where
+// Qt brings the focus into a window on its own account, from another
+// window, from outside the windows, from the window's frame or from a
+// control hidden with the window, it chooses from what it remembers, which
+// may be stale: the focus goes back where it belongs as soon as that is
+// shown and enabled. So after the window is minimized and restored,
+// maximized, brought forward by its title bar or by Ctrl+Tab, or activated
+// again once a message box is gone, the focus is where the user left it.
+// Where that control was hidden or disabled alone (a page switched, an
+// editor closed), the focus belongs where it went.
 //
 // A refusal gives the focus back only within the refusing control's own
-// window, and only to a control that is shown (KitControl::
-// returnFocusAfterRefusal). A mouse press whose focus move a refusal sent
-// back, or that the control it left answered with a message as the focus
-// went on to another window, or that any other message box met on its way
-// to its widget (a cell's commit as the press brought its window forward),
-// is turned away, whatever it pressed (a kit control, a plain button, list
-// or box of another window): it does nothing more there (no click, no tab,
-// no cell, no drop-down, no menu, no double click, and nothing left drawn
-// down); the message is its answer. Whether a press moved the focus is
-// known before the lost-focus handler runs: its message box is modal, the
-// window forgets the press as the box blocks it, and the press's release,
-// while the box is up or after it, completes nothing. A press on a child
-// window's frame that a message met on its way does what it meant, whole:
-// its close box is never refused. A control
-// that lets the user leave or discard what the box holds
-// (KitButton::setActsAfterRefusal) does what its click does as the press
-// reaches it (a press of the left button, the one that clicks), once the
-// message has been answered. What that does may take the focus from the
-// refusing control to another window (a window it opens): that one loss
-// runs nothing, the refusal was that press's answer; a key or a press of
-// the user's before it, and any loss after it, is a leave as any other.
-// Should what it does be refused in turn (Read while the window's transfer
-// runs), the press has said why already and says nothing more (ShowRefusal,
-// core/prompt.h). Any other press acts as usual.
+// window, and only to a control that is shown; it is where the focus
+// belongs in that window from then on. A mouse press whose focus move a
+// refusal sent back, or that the control it left answered with a message
+// as the focus went on to another window, or that any other message box
+// met on its way to its widget (a cell's commit as the press brought its
+// window forward), is turned away, whatever it pressed (a kit control, a
+// plain button, list or box of another window): it does nothing more there
+// (no click, no tab, no cell, no drop-down, no menu, no double click, and
+// nothing left drawn down); the message is its answer. Whether a press
+// moved the focus is known before the lost-focus handler runs: its message
+// box is modal, the window forgets the press as the box blocks it, and the
+// press's release, while the box is up or after it, completes nothing. A
+// press on a child window's frame that a message met on its way does what
+// it meant, whole: its close box is never refused. A control that lets the
+// user leave or discard what the box holds (KitButton::setActsAfterRefusal)
+// does what its click does as the press reaches it (a press of the left
+// button, the one that clicks), once the message has been answered; the
+// refusing control then owes no leave for what that does (a window it
+// opens), and should it be refused in turn (Read while the window's
+// transfer runs), the press has said why already and says nothing more
+// (ShowRefusal, core/prompt.h). Any other press acts as usual.
 
 class KitControl;
 class QWidget;
@@ -75,6 +79,13 @@ KitControl* Current();
 KitControl* ControlOf(QWidget* widget);
 // The same control's own widget (the kit class), or nullptr.
 QWidget* ControlWidgetOf(QWidget* widget);
+
+// Gives the focus to a widget from code (an editor opened over a cell, the
+// grid taking it back as the editor goes): from now on the focus belongs
+// there in its window. Only within the window the focus is in, and only to
+// a widget that is shown and enabled; otherwise the window keeps it for
+// when the focus comes back to it.
+void Give(QWidget* widget);
 
 // Puts `second` right after `first` in the Tab order, each a kit control
 // or a plain widget, with every widget inside it. Qt stops Tab at a kit

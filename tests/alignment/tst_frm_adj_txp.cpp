@@ -426,7 +426,7 @@ void TestFrmAdjTxp::typed_point_value_is_checked_on_every_change()
 {
     showPage(QStringLiteral("Adj_Sql_Leve"));
     KitText* box = window_->Text_Sq_Offset_VHF[3];
-    box->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(box), Qt::LeftButton);
     box->setText(QString());  // an empty box stores 0 silently
     QCOMPARE(AdjData(5, 3), 0);
     KitDriver::TypeText(box, QStringLiteral("12"));
@@ -459,7 +459,7 @@ void TestFrmAdjTxp::list_choice_stores_its_index_and_typed_keys_are_dropped()
     QCOMPARE(AdjData(AdjRow::Settings, 1), 37);
     QCOMPARE(window_->Combo_CT_Dev->text(), QStringLiteral(" 37"));
     const AdjTable before = AdjData;
-    window_->Combo_Beep_C->setFocus();
+    KitFocus::Give(window_->Combo_Beep_C);
     KitDriver::TypeText(window_->Combo_Beep_C, QStringLiteral("5 1"));
     KitDriver::PressKey(window_->Combo_Beep_C, Qt::Key_Backspace);
     QVERIFY(AdjData == before);
@@ -469,7 +469,7 @@ void TestFrmAdjTxp::list_choice_stores_its_index_and_typed_keys_are_dropped()
 void TestFrmAdjTxp::limit_box_takes_at_most_four_characters()
 {
     KitText* box = window_->Text_Freq_L[0];
-    box->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(box), Qt::LeftButton);
     box->setText(QStringLiteral("13"));
     KitDriver::TypeText(box, QStringLiteral("0x"));  // "130" takes one more, of any kind
     QCOMPARE(box->text(), QStringLiteral("130x"));
@@ -524,10 +524,11 @@ void TestFrmAdjTxp::limit_left_out_of_its_band_is_refused()
     }
     const AdjTable before = AdjData;
     KitText* left = boxes[static_cast<std::size_t>(box)];
-    left->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(left), Qt::LeftButton);
     LangChinese = chinese;
-    // The focus leaves for a control that checks nothing itself.
-    window_->TabStrip1->setFocus();
+    // The focus leaves for a control that checks nothing itself: a press on
+    // the tab of the page shown.
+    KitDriver::ClickTab(window_->TabStrip1, window_->TabStrip1->selectedIndex());
     LangChinese = 0;
     const QList<ShownMessage> shown = recorder_->takeAll();
     QCOMPARE(shown.size(), 1);
@@ -542,7 +543,7 @@ void TestFrmAdjTxp::limit_left_out_of_its_band_is_refused()
 void TestFrmAdjTxp::limit_typed_and_write_clicked_at_once_sends_the_checked_value()
 {
     KitText* box = window_->Text_Freq_H[1];
-    box->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(box), Qt::LeftButton);
     box->setText(QString());
     KitDriver::TypeText(box, QStringLiteral("470"));
     Press(window_->Command_Write);
@@ -828,7 +829,7 @@ void TestFrmAdjTxp::default_restores_rows_0_to_15_only()
 
 void TestFrmAdjTxp::close_unloads_and_reopening_shows_the_table_on_page_4()
 {
-    window_->Text_Freq_L[0]->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(window_->Text_Freq_L[0]), Qt::LeftButton);
     window_->Text_Freq_L[0]->setText(QStringLiteral("140"));
     showPage(QStringLiteral("Adj_Sql_Leve"));  // the tab takes the focus: the limit is checked and stored
     QCOMPARE(window_->Page, 2);
@@ -866,20 +867,27 @@ void TestFrmAdjTxp::close_box_during_a_transfer_ends_it()
 
 void TestFrmAdjTxp::window_focus_repaints_and_activation_does_not()
 {
-    // A limit typed is checked as the focus leaves for another window, and
-    // shows as stored through the window's activation.
-    window_->Text_Freq_H[0]->setFocus();
-    window_->Text_Freq_H[0]->setText(QStringLiteral("150"));
+    // A limit typed stays as typed while another window takes the
+    // activation and gives it back: the activation paints nothing over it,
+    // and the focus comes back to the box. The user's next move checks it,
+    // and it shows as stored.
+    KitText* box = window_->Text_Freq_H[0];
+    QTest::mouseClick(KitDriver::InputOf(box), Qt::LeftButton);
+    box->setText(QStringLiteral("150"));
     auto* other = Windows::Load<OtherChild>();
     QCOMPARE(frame_->activeChild(), other);
-    recorder_->takeAll();
+    QCOMPARE(recorder_->count(), 0);
     frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window_->frameWidget()));
     QCOMPARE(frame_->activeChild(), window_);
-    QCOMPARE(window_->Text_Freq_H[0]->text(), QStringLiteral(" 150"));
+    QCOMPARE(box->text(), QStringLiteral("150"));
+    QVERIFY(box->isAncestorOf(QApplication::focusWidget()));
+    KitDriver::PressKey(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), QStringLiteral(" 150"));
+    recorder_->takeAll();
 
     // The window itself taking the focus shows the table again.
     AdjData(AdjRow::SqlVhf, 0) = 50;  // as another path would leave it
-    window_->setFocus();
+    KitFocus::Give(window_);
     QVERIFY(window_->hasFocus());
     QCOMPARE(window_->Text_SQ_VHF[0]->text(), QStringLiteral("50"));
     QCOMPARE(limitTexts(), (QStringList{" 130", " 150", " 400", " 480"}));

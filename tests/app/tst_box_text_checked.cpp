@@ -115,13 +115,40 @@ enum class Came { Straight, BackByAClick };
 // A window beside the box's, whose close box the user clicks.
 enum class Beside { TwoTone, PortSetup };
 
-// A move of the user's while a box holds a text it refuses: one that leaves
-// the box (Tab, a click into another box of its window) or one that leaves
-// no box, a frame action or a menu: the window menu's Move (chosen by a
-// click, the move ended by Enter) and Size (chosen by its key, ended by
-// Escape), Alt pressed alone, a main-window menu left with Escape (both
-// give the menu bar the focus), a press on the title bar or on a caption.
-enum class Move { Tab, ClickOtherBox, MenuMove, MenuSizeByKey, AltAlone, MenuLeftByEscape, TitleBar, Caption };
+// A move while a box holds a text not yet checked. The user's own moves
+// leave the box: Tab, Shift+Tab, a click into another box of its window.
+// A frame action or a menu of the box's window leaves no box: the window
+// menu's Move (chosen by a click, the move ended by Enter) and Size (chosen
+// by its key, ended by Escape), Alt pressed alone, a main-window menu left
+// with Escape (both give the menu bar the focus), a press on the title bar
+// or on a caption, the window menu's Maximize and then Restore (chosen by
+// clicks), its Minimize and then Restore (chosen by keys), the minimize
+// button and then the restore button. Nor does a switch to the window
+// beside it: a press on that window's title bar, Ctrl+Tab, that window's
+// own window menu's Maximize or Minimize, or the box's window minimized by
+// its button and the other window's title bar pressed.
+enum class Move {
+    Tab,
+    ShiftTab,
+    ClickOtherBox,
+    MenuMove,
+    MenuSizeByKey,
+    AltAlone,
+    MenuLeftByEscape,
+    TitleBar,
+    Caption,
+    MenuMaximizeRestore,
+    MenuMinimizeRestoreByKey,
+    MinimizeRestoreButtons,
+    TitleBarOfAnother,
+    CtrlTab,
+    AnotherMenuMaximize,
+    AnotherMenuMinimize,
+    MinimizedForAnother,
+};
+// The user's next move after one that left no box: Tab where the focus is,
+// or a click into another box of the box's own window.
+enum class Then { Tab, ClickBack };
 // How the user leaves the box whose window a press on its title bar brought
 // forward (its box left behind in the window before): Tab, or a click into
 // another box of its window.
@@ -415,19 +442,61 @@ const char* NameOf(Spot spot)
 const char* NameOf(Move move)
 {
     static const char* const names[] = {"Tab",
+                                        "Shift+Tab",
                                         "a click into another box",
                                         "the window menu's Move",
                                         "the window menu's Size by its key",
                                         "Alt alone",
                                         "a menu left with Escape",
                                         "a press on the title bar",
-                                        "a press on the box's caption"};
+                                        "a press on the box's caption",
+                                        "the window menu's Maximize, then Restore",
+                                        "the window menu's Minimize, then Restore, by keys",
+                                        "the minimize button, then the restore button",
+                                        "a press on the title bar of the window beside",
+                                        "Ctrl+Tab",
+                                        "the window menu's Maximize of the window beside",
+                                        "the window menu's Minimize of the window beside",
+                                        "its window minimized, and the window beside brought forward"};
     return names[static_cast<int>(move)];
+}
+
+const char* NameOf(Then then)
+{
+    return then == Then::Tab ? "Tab where the focus is" : "a click back into another box of its window";
 }
 
 bool Leaves(Move move)
 {
-    return move == Move::Tab || move == Move::ClickOtherBox;
+    return move <= Move::ClickOtherBox;
+}
+
+// The moves after which the focus is in the window beside (on its frame,
+// once minimized).
+bool GoesToTheWindowBeside(Move move)
+{
+    return move >= Move::TitleBarOfAnother;
+}
+
+// Whether the next move can be Tab where the focus is: not on a minimized
+// window's frame.
+bool CanTab(Move move)
+{
+    return move != Move::AnotherMenuMinimize;
+}
+
+// Whether the next move can be a click back into the box's window: not
+// while the window beside covers it, nor while it is minimized.
+bool CanClickBack(Move move)
+{
+    return move != Move::AnotherMenuMaximize && move != Move::MinimizedForAnother;
+}
+
+// The window beside the box's, for the moves between windows: the two-tone
+// window beside the options window, the options window beside the others.
+Box BoxBeside(Box box)
+{
+    return box == Box::Ani || box == Box::VfoA ? Box::ToneB : Box::VfoB;
 }
 
 const char* NameOf(LeftNow left)
@@ -532,6 +601,7 @@ Q_DECLARE_METATYPE(Came)
 Q_DECLARE_METATYPE(Beside)
 Q_DECLARE_METATYPE(Elsewhere)
 Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(LeftNow)
 Q_DECLARE_METATYPE(KitDriver::ReleaseAt)
 
@@ -616,8 +686,15 @@ private:
     static std::pair<QWidget*, QPoint> WhereToPress(const Controls& c, Pressed pressed);
     // A drop-down list beside the box, or nullptr (the alignment limits).
     static KitList* DropDownOf(const Controls& c);
-    // Makes the move (one that leaves no box runs to its end).
-    void make(const Controls& c, Move move);
+    // Makes the move beside the other window (one that leaves no box runs
+    // to its end).
+    void make(const Controls& c, const Window* beside, Move move);
+    // Opens the window menu of a child window by a click on its icon.
+    QMenu* openWindowMenu(const Window* window);
+    // Chooses an item of a child window's window menu by a click.
+    void chooseInWindowMenu(const Window* window, const QString& item);
+    // A click on a part of a child window's frame.
+    void pressFramePart(const Window* window, KitDriver::FramePart part);
     // A click through the window into the middle of a control, released
     // after any box it brings up.
     void clickInto(QWidget* control);
@@ -951,8 +1028,8 @@ void TestBoxTextChecked::painting_no_longer_forgets_a_refused_ani()
         KitDriver::ClickButton(c.write);
         break;
     case AniRoute::WholeImageWriteAfterActivation:
-        // A blank typed between the digits, and the box left for another
-        // window: refused.
+        // A blank typed between the digits, and another window taking the
+        // activation and giving it back, which checks nothing.
         QTest::mouseClick(c.box->findChild<QLineEdit*>(), Qt::LeftButton);
         KitDriver::PressKey(c.box, Qt::Key_End);
         KitDriver::PressKey(c.box, Qt::Key_Left);
@@ -960,16 +1037,14 @@ void TestBoxTextChecked::painting_no_longer_forgets_a_refused_ani()
         KitDriver::TypeText(c.box, QStringLiteral(" "));
         QCOMPARE(c.box->text(), refused);
         paintByActivation(c);
-        QCOMPARE(recorder_->takeTexts(), QStringList{length});
+        QCOMPARE(recorder_->takeTexts(), QStringList{});
+        QCOMPARE(c.box->text(), refused);
         transfer = pressWholeImageWrite();
         break;
     }
     QVERIFY(runTransfer(transfer));
-    // Refused; the whole-image write refuses it twice: as its dialog takes
-    // the focus from the box, and at its Write.
-    const QStringList refusals =
-        route == AniRoute::WholeImageWriteAfterActivation ? QStringList{length, length} : QStringList{length};
-    QCOMPARE(recorder_->takeTexts(), refusals);
+    // Refused, once.
+    QCOMPARE(recorder_->takeTexts(), QStringList{length});
     QCOMPARE(c.box->text(), refused);
 
     // It is refused again at the next Write, and the radio never gets it.
@@ -1126,9 +1201,12 @@ void TestBoxTextChecked::press_without_the_focus_after_a_refused_leave_no_longer
         KitDriver::PressKey(c.box, Qt::Key_Tab);
         break;
     case Left::ForAnotherWindowAndBack:
-        main_->mdiArea()->activateNextSubWindow();
+        // A click into the channel window beside it, and one back into the
+        // box.
+        main_->mdiArea()->tileSubWindows();
+        clickInto(Windows::Find<frm_chann>()->Text_PassWord);
         QVERIFY(main_->activeChild() != c.window);
-        main_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c.window->frameWidget()));
+        clickInto(c.box);
         break;
     }
     QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
@@ -1560,44 +1638,101 @@ void TestBoxTextChecked::press_during_a_read_no_longer_says_why_twice()
 void TestBoxTextChecked::each_move_leaves_the_box_once_or_not_at_all_data()
 {
     QTest::addColumn<Box>("box");
+    QTest::addColumn<bool>("passing");  // the text typed passes the box's check
     QTest::addColumn<Move>("move");
+    QTest::addColumn<Then>("then");
     for (Box box : {Box::Ani, Box::VfoA, Box::ToneA, Box::AdjVhfLow}) {
-        for (int m = 0; m <= static_cast<int>(Move::Caption); ++m) {
-            const auto move = static_cast<Move>(m);
-            QTest::addRow("%s refused, then %s", NameOf(box), NameOf(move)) << box << move;
+        for (bool passing : {true, false}) {
+            for (int m = 0; m <= static_cast<int>(Move::MinimizedForAnother); ++m) {
+                const auto move = static_cast<Move>(m);
+                const char* text = passing ? "passing" : "refused";
+                if (Leaves(move)) {
+                    QTest::addRow("%s %s, %s", NameOf(box), text, NameOf(move)) << box << passing << move << Then::Tab;
+                    continue;
+                }
+                // The window actions and the moves to the window beside go on
+                // by Tab and by a click; the frame and menu moves by a click.
+                for (Then then : {Then::Tab, Then::ClickBack}) {
+                    if (then == Then::Tab ? !CanTab(move) || move < Move::MenuMaximizeRestore : !CanClickBack(move))
+                        continue;
+                    QTest::addRow("%s %s, %s, then %s", NameOf(box), text, NameOf(move), NameOf(then))
+                        << box << passing << move << then;
+                }
+            }
         }
     }
 }
 
 void TestBoxTextChecked::each_move_leaves_the_box_once_or_not_at_all()
 {
-    // A box holds a text it refuses. A move that takes the focus from it to
-    // another control checks it once and says why once, the focus back in
-    // the box. A frame action or a menu leaves no box: no message, the box
-    // keeps its text and the image its bytes, the focus comes back to the
-    // box as the action ends, and the box's next real leave checks it.
+    // A box holds a text not yet checked, beside another window. The user's
+    // move from it to another control checks it once: a passing text is
+    // stored and shown as stored, a refused one said once, the focus back in
+    // the box. Any other move checks nothing, whatever Qt does with the
+    // focus meanwhile (a frame action, a menu, the window maximized,
+    // minimized and restored, another window brought forward): the box keeps
+    // its text and the image its bytes, and the focus is back in the box as
+    // the action ends, or in the window the user went to. The user's next
+    // move, in either window, checks it, once.
     QFETCH(Box, box);
+    QFETCH(bool, passing);
     QFETCH(Move, move);
+    QFETCH(Then, then);
     const Case expected = CaseOf(box, Way::Keys);
+    const QString typed = passing ? expected.passing : expected.failing;
+    Windows::Unload<frm_chann>();
+    const Controls beside = open(BoxBeside(box));
     const Controls c = open(box);
-    arrive(c, Way::Keys, expected.failing);
-    const QByteArray arrived = FieldBytes(box);
+    main_->mdiArea()->tileSubWindows();
+    QApplication::processEvents();
+    const QByteArray before = FieldBytes(box);
+    arrive(c, Way::Keys, typed);
+    const QByteArray arrived = FieldBytes(box);  // the ANI stores every change
     QCOMPARE(recorder_->count(), 0);
 
-    make(c, move);
+    make(c, beside.window, move);
 
-    if (Leaves(move)) {
-        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
-        QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
-        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (!Leaves(move)) {
+        QCOMPARE(recorder_->takeTexts(), QStringList{});
+        QCOMPARE(c.box->text(), typed);
+        QCOMPARE(FieldBytes(box).toHex(' '), arrived.toHex(' '));
+        if (GoesToTheWindowBeside(move)) {
+            QVERIFY(beside.window->frameWidget()->isAncestorOf(focus) || focus == beside.window->frameWidget());
+        } else {
+            QCOMPARE(main_->activeChild(), c.window);
+            QVERIFY(c.box->isAncestorOf(focus));
+        }
+        if (then == Then::Tab)
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else
+            clickInto(c.other);
     }
-    QCOMPARE(recorder_->takeTexts(), QStringList{});
-    QCOMPARE(c.box->text(), expected.failing);
-    QCOMPARE(FieldBytes(box).toHex(' '), arrived.toHex(' '));
-    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
-    clickInto(c.other);
-    QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
-    QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+
+    const bool inBoxWindow = !GoesToTheWindowBeside(move) || then == Then::ClickBack;
+    focus = QApplication::focusWidget();
+    if (passing) {
+        QCOMPARE(recorder_->takeTexts(), QStringList{});
+        QCOMPARE(FieldBytes(box).toHex(' '), expected.stored.toHex(' '));
+        QCOMPARE(c.box->text(), expected.shown);
+        QVERIFY(!c.box->isAncestorOf(focus));
+    } else {
+        QCOMPARE(recorder_->takeTexts(), QStringList{expected.message});
+        const QByteArray refused = box == Box::Ani || expected.refused.isEmpty() ? arrived : expected.refused;
+        QCOMPARE(FieldBytes(box).toHex(' '), (IsAdj(box) ? before : refused).toHex(' '));
+        QCOMPARE(c.box->isAncestorOf(focus), inBoxWindow);
+    }
+    QVERIFY((inBoxWindow ? c.window : beside.window)->isAncestorOf(focus));
+    if (move == Move::MinimizedForAnother) {
+        // Restored, the window has the focus back in the box, and nothing
+        // is checked again.
+        auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
+        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::RestoreButton),
+                                      *recorder_, KitDriver::ReleaseAt::AfterTheBox);
+        QCOMPARE(recorder_->takeTexts(), QStringList{});
+        QCOMPARE(main_->activeChild(), c.window);
+        QVERIFY(c.box->isAncestorOf(QApplication::focusWidget()));
+    }
 }
 
 void TestBoxTextChecked::clickInto(QWidget* control)
@@ -1606,38 +1741,70 @@ void TestBoxTextChecked::clickInto(QWidget* control)
     KitDriver::ClickThroughWindow(input, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
 }
 
-void TestBoxTextChecked::make(const Controls& c, Move move)
+QMenu* TestBoxTextChecked::openWindowMenu(const Window* window)
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->frameWidget());
+    KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::WindowMenu), *recorder_,
+                                  KitDriver::ReleaseAt::AfterTheBox);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        QTest::qFail("the window menu did not open", __FILE__, __LINE__);
+    return menu;
+}
+
+void TestBoxTextChecked::chooseInWindowMenu(const Window* window, const QString& item)
+{
+    QMenu* menu = openWindowMenu(window);
+    QVERIFY(menu != nullptr);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == item)
+            chosen = action;
+    }
+    QVERIFY2(chosen != nullptr, qPrintable(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+}
+
+void TestBoxTextChecked::pressFramePart(const Window* window, KitDriver::FramePart part)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->frameWidget());
+    KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, part), *recorder_,
+                                  KitDriver::ReleaseAt::AfterTheBox);
+}
+
+void TestBoxTextChecked::make(const Controls& c, const Window* beside, Move move)
+{
     QMenuBar* bar = main_->menuBar();
     switch (move) {
     case Move::Tab:
         KitDriver::PressKey(c.box, Qt::Key_Tab);
         break;
+    case Move::ShiftTab:
+        KitDriver::PressKey(c.box, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
     case Move::ClickOtherBox:
         clickInto(c.other);
         break;
-    case Move::MenuMove:
-    case Move::MenuSizeByKey: {
-        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::WindowMenu),
-                                      *recorder_, KitDriver::ReleaseAt::AfterTheBox);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    case Move::MenuMove: {
+        QMenu* menu = openWindowMenu(c.window);
         QVERIFY(menu != nullptr);
-        if (move == Move::MenuMove) {
-            QAction* item = nullptr;
-            for (QAction* action : menu->actions()) {
-                if (action->text().remove(QLatin1Char('&')) == QLatin1String("Move"))
-                    item = action;
-            }
-            QVERIFY(item != nullptr);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        } else {
-            QTest::keyClick(menu, Qt::Key_S);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String("Move"))
+                item = action;
         }
+        QVERIFY(item != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    }
+    case Move::MenuSizeByKey: {
+        QMenu* menu = openWindowMenu(c.window);
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_S);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         break;
     }
     case Move::AltAlone:
@@ -1657,8 +1824,48 @@ void TestBoxTextChecked::make(const Controls& c, Move move)
         KitDriver::ClickThroughWindow(target, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
         break;
     }
+    case Move::MenuMaximizeRestore:
+        chooseInWindowMenu(c.window, QStringLiteral("Maximize"));
+        chooseInWindowMenu(c.window, QStringLiteral("Restore"));
+        break;
+    case Move::MenuMinimizeRestoreByKey: {
+        QMenu* menu = openWindowMenu(c.window);
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_N);
+        QVERIFY(c.window->frameWidget()->isMinimized());
+        menu = openWindowMenu(c.window);
+        QVERIFY(menu != nullptr);
+        QTest::keyClick(menu, Qt::Key_R);
+        break;
     }
+    case Move::MinimizeRestoreButtons:
+        pressFramePart(c.window, KitDriver::FramePart::MinimizeButton);
+        QVERIFY(c.window->frameWidget()->isMinimized());
+        pressFramePart(c.window, KitDriver::FramePart::RestoreButton);
+        break;
+    case Move::TitleBarOfAnother:
+        pressFramePart(beside, KitDriver::FramePart::TitleBar);
+        break;
+    case Move::CtrlTab:
+        QTest::keyClick(main_->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case Move::AnotherMenuMaximize:
+        chooseInWindowMenu(beside, QStringLiteral("Maximize"));
+        break;
+    case Move::AnotherMenuMinimize:
+        chooseInWindowMenu(beside, QStringLiteral("Minimize"));
+        break;
+    case Move::MinimizedForAnother:
+        pressFramePart(c.window, KitDriver::FramePart::MinimizeButton);
+        QVERIFY(c.window->frameWidget()->isMinimized());
+        pressFramePart(beside, KitDriver::FramePart::TitleBar);
+        break;
+    }
+    QCoreApplication::processEvents();
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(c.window->frameWidget()->isMinimized(), move == Move::MinimizedForAnother);
+    if (GoesToTheWindowBeside(move))
+        QCOMPARE(main_->activeChild(), beside);
 }
 
 void TestBoxTextChecked::box_left_behind_no_longer_skips_the_leave_of_the_box_left_now_data()

@@ -6,6 +6,7 @@
 #include "app/mdimain.h"
 #include "core/language.h"
 #include "link/ui/editor_window.h"
+#include "platform/kit_focus.h"
 #include "support/kit_driver.h"
 #include "support/menu_windows.h"
 #include "support/sim_app_fixture.h"
@@ -188,7 +189,8 @@ void TestEditorChrome::tab_goes_round_every_shown_control_once_instead_of_circli
     while (first != editor && !stops.contains(KitDriver::InputOf(first)))
         first = first->nextInFocusChain();
     QVERIFY(first != editor);
-    KitDriver::InputOf(first)->setFocus(Qt::TabFocusReason);
+    KitFocus::Give(KitDriver::InputOf(first));
+    QVERIFY(KitDriver::InputOf(first)->hasFocus());
     goesRound(editor, key, QStringLiteral("the one page"));
 }
 

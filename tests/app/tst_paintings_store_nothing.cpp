@@ -15,6 +15,7 @@
 #include "link/ui/form_comm_read.h"
 #include "options/ui/vfo_frame.h"
 #include "platform/kit_button.h"
+#include "platform/kit_focus.h"
 #include "platform/kit_list.h"
 #include "support/editor_windows.h"
 #include "support/image_rows.h"
@@ -297,7 +298,7 @@ void TestPaintingsStoreNothing::painting_stores_nothing_and_shows_what_the_image
     QVERIFY(dialog != nullptr);
     dialog->Command_read->click();
     Windows::BringForward(window);
-    window->setFocus();
+    KitFocus::Give(window);
     checkUnchanged("the activation", window);
     if (QTest::currentTestFailed())
         return;

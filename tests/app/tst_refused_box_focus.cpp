@@ -35,7 +35,7 @@ enum class Box { AdjVhfLow, AdjVhfHigh, AdjUhfLow, AdjUhfHigh, VfoA, VfoB, Ani, 
 enum class Leave {
     TabClick,                // a tab of the box's own window: once refused, then again
     ClickIntoAnotherWindow,  // the channel window, open since the start
-    MenuOpensAnotherWindow,  // the DTMF window, opened by its menu item
+    MenuOpensAnotherWindow,  // the DTMF window, opened by its menu item, then a click into it
 };
 
 // Band limits a read can bring into row 9 (VHF low, VHF high, UHF low, UHF
@@ -224,6 +224,7 @@ void TestRefusedBoxFocus::refusal_leaves_the_user_free_to_go()
     recorder_->takeAll();
 
     Window* goneTo = nullptr;
+    QWidget* clicked = nullptr;  // the control of the other window clicked into
     switch (leave) {
     case Leave::TabClick:
         KitDriver::ClickTab(tabsOf(box), 1);
@@ -232,12 +233,24 @@ void TestRefusedBoxFocus::refusal_leaves_the_user_free_to_go()
         auto* channels = Windows::Find<frm_chann>();
         QTest::mouseClick(channels->Text_PassWord->findChild<QLineEdit*>(), Qt::LeftButton);
         goneTo = channels;
+        clicked = channels->Text_PassWord;
         break;
     }
-    case Leave::MenuOpensAnotherWindow:
+    case Leave::MenuOpensAnotherWindow: {
+        // The menu opening the window moves the focus on Qt's account: the
+        // box keeps what it holds, unchecked, until the user's click into
+        // a box of the window the menu opened.
         main_->Sig_dtmf->trigger();
-        goneTo = Windows::Find<frm_dtmf>();
+        auto* dtmf = Windows::Find<frm_dtmf>();
+        QVERIFY(dtmf != nullptr);
+        QCOMPARE(recorder_->count(), 0);
+        if (!typed.isNull())
+            QCOMPARE(refusing->text(), typed);
+        QTest::mouseClick(KitDriver::InputOf(dtmf->Text_tx_Encode[0]), Qt::LeftButton);
+        goneTo = dtmf;
+        clicked = dtmf->Text_tx_Encode[0];
         break;
+    }
     }
     QCOMPARE(recorder_->takeAll().size(), messages);
     // Row 9 holds what the read brought: nothing the user did not type and
@@ -260,6 +273,7 @@ void TestRefusedBoxFocus::refusal_leaves_the_user_free_to_go()
     if (goneTo != nullptr) {
         QCOMPARE(main_->activeChild(), goneTo);
         QVERIFY(goneTo->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(clicked->isAncestorOf(QApplication::focusWidget()));
     } else {
         QCOMPARE(tabsOf(box)->selectedIndex(), 1);
         QVERIFY(!refusing->isVisible());

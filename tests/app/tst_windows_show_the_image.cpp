@@ -32,6 +32,7 @@
 #include "support/sim_app_fixture.h"
 #include "support/two_tone_area_table.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -249,6 +250,14 @@ const GridEditor& GridEditorNamed(const QByteArray& name)
 
 enum class Replacement { DatFile, WholeImageRead };
 
+// A click into a control as the user passes through it. A control that is
+// disabled takes no focus from the click.
+void ClickInto(QWidget* control)
+{
+    KitDriver::PassThrough(control);
+    QCOMPARE(control->isAncestorOf(QApplication::focusWidget()), control->isEnabled());
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Replacement)
@@ -323,15 +332,15 @@ void TestWindowsShowTheImage::clickThrough(Editor editor, Window* window)
         auto* options = static_cast<frm_option*>(window);
         for (KitText* box : {options->Frame_A->Text_Freq, options->Text_PON_MSG_U, options->Text_ANI,
                              options->Text_PttId_Begin, options->Frame_B->Text_Freq})
-            box->setFocus();
-        options->Frame_B->Combo_Offset->setFocus();
+            ClickInto(box);
+        ClickInto(options->Frame_B->Combo_Offset);
         break;
     }
     case Editor::Dtmf: {
         auto* dtmf = static_cast<frm_dtmf*>(window);
         for (KitText* box : {dtmf->Text_tx_Encode[0], dtmf->Text_tx_Encode[1], dtmf->Text_XC, dtmf->Text_MID})
-            box->setFocus();
-        dtmf->Combo_Dec_qh->setFocus();
+            ClickInto(box);
+        ClickInto(dtmf->Combo_Dec_qh);
         break;
     }
     case Editor::TwoTone: {
@@ -342,8 +351,8 @@ void TestWindowsShowTheImage::clickThrough(Editor editor, Window* window)
         KitDriver::ClickCell(twoTone->MSF_Encode, 4, 0);
         KitDriver::ClickTab(twoTone->TabStrip1, 2);
         for (KitText* box : {twoTone->Text_A, twoTone->Text_B, twoTone->Text_C})
-            box->setFocus();
-        twoTone->Combo_Dec_Res_Time->setFocus();
+            ClickInto(box);
+        ClickInto(twoTone->Combo_Dec_Res_Time);
         break;
     }
     case Editor::FiveTone: {

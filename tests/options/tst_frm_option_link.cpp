@@ -330,7 +330,7 @@ void TestFrmOptionLink::read_completed_under_the_range_message_is_not_overwritte
 {
     QVERIFY(KitDriver::ShowActive(frame_));
     VfoFrame* a = window_->Frame_A;
-    a->Text_Freq->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(a->Text_Freq), Qt::LeftButton);
     readUnderWay();
     // The user types a frequency below the band and leaves the box; the read
     // completes while the range message is open.
@@ -339,7 +339,7 @@ void TestFrmOptionLink::read_completed_under_the_range_message_is_not_overwritte
         if (shown.text == QStringLiteral("当前工作频率超出范围 ！"))
             QVERIFY(runToEnd());
     };
-    a->Combo_Offset->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(a->Combo_Offset), Qt::LeftButton);
     QCOMPARE(recorder_->takeTexts(), (QStringList{QStringLiteral("当前工作频率超出范围 ！"), kReadDone}));
     // What the radio holds stands, in the image and in the box.
     QCOMPARE(RowBytes(Edata, kVfoFreqRowA), RadioRow(*radio_, kVfoFreqRowA));

@@ -75,7 +75,8 @@ private:
     // Types into a box that holds the focus after emptying it, as a user who
     // selected its text would.
     void retype(KitText* box, const QString& text);
-    // Moves the focus to a control, as a click on it would.
+    // Moves the focus to a control with a click on it; a list the click
+    // drops down is closed again with Escape.
     void focusOn(QWidget* control);
     // Message boxes that really open and take the focus while shown.
     void openRealBoxes();
@@ -102,7 +103,7 @@ void TestOptBoxes::retype(KitText* box, const QString& text)
 
 void TestOptBoxes::focusOn(QWidget* control)
 {
-    control->setFocus();
+    KitDriver::PassThrough(control);
 }
 
 void TestOptBoxes::openRealBoxes()

@@ -118,7 +118,7 @@ void TestOptOverPty::read_edit_and_write_the_options_area()
     QCOMPARE(Hex(expected.mid(expected.size() - 5)), QByteArray("53 0F C0 40 06"));
 
     // Edit: the PTT-ID begin code and the squelch level.
-    options->Text_PttId_Begin->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(options->Text_PttId_Begin), Qt::LeftButton);
     options->Text_PttId_Begin->setText(QString());
     KitDriver::TypeText(options->Text_PttId_Begin, QStringLiteral("4567"));
     KitDriver::ChooseItem(options->settingList(OptIdx_Sql_le), 7);

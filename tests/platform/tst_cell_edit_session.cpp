@@ -465,7 +465,7 @@ void TestCellEditSession::button_commit_stores_only_an_edit_and_takes_no_focus()
     const MemoryImage before = Edata;
     if (what != QLatin1String("opened"))
         edit(c, what == QLatin1String("refused") ? c.refused : c.typed);
-    g_->button->setFocus();
+    QTest::mouseClick(g_->button, Qt::LeftButton);  // the press takes the focus; the click commits
     const bool goesOn = g_->session->commitOpenEdit();
     QVERIFY(g_->button->hasFocus());
     if (what == QLatin1String("opened")) {

@@ -9,9 +9,12 @@
 #include "support/message_recorder.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -48,9 +51,13 @@ private slots:
     void tab_order_moves_a_control_whole_not_leaving_its_stop_behind();
     void every_control_a_move_leaves_hears_it_once_whatever_the_others_say_data();
     void every_control_a_move_leaves_hears_it_once_whatever_the_others_say();
+    void only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_good_data();
+    void only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_good();
 
 private:
     void watch(KitControl* control, const QString& name);
+    // A click on the control's Qt widget, as the user's.
+    static void clickInto(QWidget* control);
 
     QStringList events_;
     QWidget* window_ = nullptr;
@@ -94,17 +101,22 @@ void TestKitFocus::cleanup()
     window_ = nullptr;
 }
 
+void TestKitFocus::clickInto(QWidget* control)
+{
+    QTest::mouseClick(KitDriver::InputOf(control), Qt::LeftButton);
+}
+
 void TestKitFocus::move_between_controls_runs_lost_then_got()
 {
-    second_->setFocus();
+    clickInto(second_);
     QCOMPARE(events_, QStringList({"lost first", "got second"}));
 }
 
 void TestKitFocus::every_kind_of_control_hears_its_focus()
 {
-    list_->setFocus();
-    grid_->setFocus();
-    KitDriver::ClickCell(grid_, 1, 1);  // the grid already has the focus
+    clickInto(list_);
+    KitDriver::ClickCell(grid_, 1, 1);
+    KitDriver::ClickCell(grid_, 2, 1);  // the grid has the focus already
     QCOMPARE(events_, QStringList({"lost first", "got list", "lost list", "got grid"}));
 }
 
@@ -120,7 +132,7 @@ void TestKitFocus::message_box_opening_and_closing_runs_nothing()
     QCOMPARE(QApplication::focusWidget(), first_->focusProxy());
     QCOMPARE(events_, QStringList{});
 
-    second_->setFocus();
+    clickInto(second_);
     QCOMPARE(events_, QStringList({"lost first", "got second"}));
 }
 
@@ -135,15 +147,17 @@ void TestKitFocus::another_application_taking_the_focus_runs_nothing()
 
 void TestKitFocus::coming_back_to_another_control_is_a_move()
 {
+    // The user comes back by a click into another control: the window is
+    // activated, the focus back in the box, then the click moves it.
     KitDriver::Activate(nullptr);
-    second_->setFocus();  // the user clicks it to come back
     KitDriver::Activate(window_);
+    clickInto(second_);
     QCOMPARE(events_, QStringList({"lost first", "got second"}));
 }
 
 void TestKitFocus::dropping_a_list_down_runs_nothing()
 {
-    list_->setFocus();
+    clickInto(list_);
     events_.clear();
     auto* box = list_->findChild<QComboBox*>();
     box->showPopup();
@@ -160,21 +174,25 @@ void TestKitFocus::moving_to_another_window_of_the_application_is_a_move()
     layout->addWidget(text);
     watch(text, QStringLiteral("other"));
     QVERIFY(KitDriver::ShowActive(&other));
-    text->setFocus();
+    QCOMPARE(events_, QStringList{});  // the window activated: no move yet
+    clickInto(text);
     QCOMPARE(events_, QStringList({"lost first", "got other"}));
 }
 
 void TestKitFocus::hidden_control_hands_the_focus_past_controls_without_tab_stop()
 {
     // An editor laid over a grid must not catch the focus when the one that
-    // had it is hidden.
+    // had it is hidden. Hiding it is no move of the user's: the box is left
+    // at the user's next move, with the grid Qt gave the focus to.
     second_->setTabStop(false);
     list_->setTabStop(false);
     first_->hide();
-    QCOMPARE(events_, QStringList({"lost first", "got grid"}));
+    QCOMPARE(QApplication::focusWidget(), KitDriver::InputOf(grid_));
+    QCOMPARE(events_, QStringList{});
 
-    second_->setFocus();  // a click still gives it the focus
+    clickInto(second_);  // a click still gives it the focus
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(second_));
+    QCOMPARE(events_, QStringList({"lost first", "lost grid", "got second"}));
 }
 
 void TestKitFocus::control_the_focus_passed_through_hears_nothing()
@@ -184,21 +202,23 @@ void TestKitFocus::control_the_focus_passed_through_hears_nothing()
     // (two such boxes would hand the focus to and fro for ever).
     first_->onLostFocus = [this] {
         events_ << QStringLiteral("lost first");
-        first_->setFocus();
+        first_->returnFocusAfterRefusal();
     };
-    second_->setFocus();
-    QCOMPARE(events_, QStringList({"lost first", "got first"}));
+    clickInto(second_);
+    QCOMPARE(events_, QStringList({"lost first"}));
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
 
     // Sent on to a third control, the focus leaves nothing behind either.
     events_.clear();
     first_->onLostFocus = [this] {
         events_ << QStringLiteral("lost first");
-        list_->setFocus();
+        KitFocus::Give(list_);
     };
-    second_->setFocus();
-    QCOMPARE(events_, QStringList({"lost first", "got list"}));
+    clickInto(second_);
+    QCOMPARE(events_, QStringList({"lost first"}));
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(list_));
+    clickInto(second_);
+    QCOMPARE(events_, QStringList({"lost first", "lost list", "got second"}));
 }
 
 namespace {
@@ -231,14 +251,17 @@ void TestKitFocus::refusal_takes_the_focus_back_only_within_its_window()
     layout->addWidget(text);
     switch (away) {
     case Away::OtherControl:
-        second_->setFocus();
+        clickInto(second_);
         break;
     case Away::BoxHidden:
+        // Hidden, the box is left at the user's next move.
         first_->hide();
+        QCOMPARE(refusals, 0);
+        clickInto(second_);
         break;
     case Away::OtherWindow:
         QVERIFY(KitDriver::ShowActive(&other));
-        text->setFocus();
+        clickInto(text);
         break;
     }
     QCOMPARE(refusals, 1);
@@ -246,6 +269,8 @@ void TestKitFocus::refusal_takes_the_focus_back_only_within_its_window()
     QCOMPARE(KitFocus::Current() == first_, back);
     if (away == Away::OtherWindow)
         QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(text));
+    if (away == Away::BoxHidden)
+        QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(second_));
 }
 
 void TestKitFocus::lost_focus_handler_never_runs_inside_itself()
@@ -255,10 +280,10 @@ void TestKitFocus::lost_focus_handler_never_runs_inside_itself()
     int runs = 0;
     first_->onLostFocus = [&] {
         ++runs;
-        first_->setFocus();
-        list_->setFocus();
+        first_->returnFocusAfterRefusal();
+        KitFocus::Give(list_);
     };
-    second_->setFocus();
+    clickInto(second_);
     QCOMPARE(runs, 1);
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(list_));
 }
@@ -425,12 +450,12 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
         // The window took the focus from the box, which had its say.
         QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(openedBox));
         // Back in the box, its next loss is a leave of its own again, also
-        // to that window, and however the focus moves.
-        first_->setFocus();
-        openedBox->setFocus();
+        // to that window, and however the user moves the focus.
+        clickInto(first_);
+        clickInto(openedBox);
         QCOMPARE(leaves, 2);
         QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
-        first_->setFocus();
+        clickInto(first_);
         refusing = false;
         KitDriver::PressThroughWindow(KitDriver::InputOf(second_));
         KitDriver::ReleaseThroughWindow(KitDriver::InputOf(second_));
@@ -439,9 +464,9 @@ void TestKitFocus::press_whose_focus_move_a_refusal_sent_back_does_nothing_more(
         return;
     }
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
-    // The refusal answered that press alone: a move of the focus that no
-    // key or press made (a screen reader's) has the box check again.
-    second_->setFocus();
+    // The refusal answered that press alone: the user's next move has the
+    // box check again.
+    KitDriver::PressKey(first_, Qt::Key_Tab);
     QCOMPARE(leaves, 2);
     QCOMPARE(recorder.takeTexts(), QStringList{QStringLiteral("refused")});
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
@@ -647,16 +672,16 @@ void TestKitFocus::every_control_a_move_leaves_hears_it_once_whatever_the_others
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("focus");  // the box that has the focus in the end
     QTest::newRow("both refuse, Tab: the box the user is in takes the focus back")
-        << true << true << ThenMove::Tab << QStringList{"lost first", "lost third", "got third"}
+        << true << true << ThenMove::Tab << QStringList{"lost first", "lost third"}
         << QStringList{"first refused", "third refused"} << "third";
     QTest::newRow("the box left behind refuses, Tab: the focus goes on")
         << true << false << ThenMove::Tab << QStringList{"lost first", "lost third", "got fourth"}
         << QStringList{"first refused"} << "fourth";
     QTest::newRow("the box left now refuses, Tab")
-        << false << true << ThenMove::Tab << QStringList{"lost first", "lost third", "got third"}
-        << QStringList{"third refused"} << "third";
+        << false << true << ThenMove::Tab << QStringList{"lost first", "lost third"} << QStringList{"third refused"}
+        << "third";
     QTest::newRow("both refuse, a click back into the first window: only its own box takes the focus back")
-        << true << true << ThenMove::ClickBackIntoOwnWindow << QStringList{"lost first", "got first", "lost third"}
+        << true << true << ThenMove::ClickBackIntoOwnWindow << QStringList{"lost first", "lost third"}
         << QStringList{"first refused", "third refused"} << "first";
 }
 
@@ -668,7 +693,8 @@ void TestKitFocus::every_control_a_move_leaves_hears_it_once_whatever_the_others
     // box: no box hears of it yet. The next move leaves both: each hears it
     // once, whatever the other said, each refusal shows once, and a refusal
     // takes the focus back only within the window the user is in, never from
-    // a box another refusal took it back into.
+    // a box another refusal took it back into. A box the focus comes back to
+    // hears no onGotFocus: the user did not move there.
     QFETCH(bool, firstRefuses);
     QFETCH(bool, thirdRefuses);
     QFETCH(ThenMove, then);
@@ -729,6 +755,181 @@ void TestKitFocus::every_control_a_move_leaves_hears_it_once_whatever_the_others
     QCOMPARE(events_, events);
     QCOMPARE(recorder.takeTexts(), messages);
     QCOMPARE(QApplication::focusWidget(), KitDriver::InputOf(boxes[focus]));
+}
+
+namespace {
+// A move from the first box of one child window (beside it the second box,
+// named by the label "&Second"; the other window holds the third and
+// fourth boxes, and remembers the third).
+enum class AnyMove {
+    // The user's.
+    Tab,
+    AccessKey,
+    ClickIntoTheSecond,
+    ClickIntoTheFourth,
+    // Code's, or a screen reader's: a choice, but no move of the user's.
+    SetFocusOnTheSecond,
+    ScreenReaderFocusOnTheSecond,
+    // Qt's own.
+    OwnTitleBar,
+    OtherTitleBar,
+    CtrlTab,
+    OtherActivatedByCode,
+    MinimizeThenRestoreButtons,
+    MenuMaximizeThenRestore,
+};
+}  // namespace
+Q_DECLARE_METATYPE(AnyMove)
+
+void TestKitFocus::only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_good_data()
+{
+    QTest::addColumn<AnyMove>("move");
+    QTest::addColumn<QStringList>("now");   // what the controls hear at the move
+    QTest::addColumn<QString>("focus");     // where the focus is then
+    QTest::addColumn<QStringList>("next");  // what they hear at the user's next move, a click into the fourth box
+    QTest::newRow("Tab") << AnyMove::Tab << QStringList{"lost first", "got second"} << "second"
+                         << QStringList{"lost second", "got fourth"};
+    QTest::newRow("an access key") << AnyMove::AccessKey << QStringList{"lost first", "got second"} << "second"
+                                   << QStringList{"lost second", "got fourth"};
+    QTest::newRow("a click into another box") << AnyMove::ClickIntoTheSecond << QStringList{"lost first", "got second"}
+                                              << "second" << QStringList{"lost second", "got fourth"};
+    QTest::newRow("a click into a box of another window")
+        << AnyMove::ClickIntoTheFourth << QStringList{"lost first", "got fourth"} << "fourth" << QStringList{};
+    QTest::newRow("code's setFocus: the first box is left at the next move")
+        << AnyMove::SetFocusOnTheSecond << QStringList{} << "second"
+        << QStringList{"lost first", "lost second", "got fourth"};
+    QTest::newRow("a screen reader's focus: the first box is left at the next move")
+        << AnyMove::ScreenReaderFocusOnTheSecond << QStringList{} << "second"
+        << QStringList{"lost first", "lost second", "got fourth"};
+    QTest::newRow("its own title bar") << AnyMove::OwnTitleBar << QStringList{} << "first"
+                                       << QStringList{"lost first", "got fourth"};
+    QTest::newRow("the other window's title bar")
+        << AnyMove::OtherTitleBar << QStringList{} << "third" << QStringList{"lost first", "lost third", "got fourth"};
+    QTest::newRow("Ctrl+Tab") << AnyMove::CtrlTab << QStringList{} << "third"
+                              << QStringList{"lost first", "lost third", "got fourth"};
+    QTest::newRow("the other window activated by code") << AnyMove::OtherActivatedByCode << QStringList{} << "third"
+                                                        << QStringList{"lost first", "lost third", "got fourth"};
+    QTest::newRow("its minimize button, then its restore button")
+        << AnyMove::MinimizeThenRestoreButtons << QStringList{} << "first" << QStringList{"lost first", "got fourth"};
+    QTest::newRow("its window menu's Maximize, then Restore")
+        << AnyMove::MenuMaximizeThenRestore << QStringList{} << "first" << QStringList{"lost first", "got fourth"};
+}
+
+void TestKitFocus::only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_good()
+{
+    // A leave runs at the user's move from the control, whatever Qt, code
+    // or a screen reader did with the focus before: a move the user did not
+    // make runs nothing, and the control the focus left still owes its
+    // leave, at the user's next move. After a window action the focus is
+    // where the user left it.
+    QFETCH(AnyMove, move);
+    QFETCH(QStringList, now);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, next);
+    MessageRecorder recorder;
+    QMdiArea area;
+    area.resize(900, 500);
+    std::map<QString, KitText*> boxes;
+    const auto childWith = [&](const QString& a, const QString& b) {
+        auto* window = new Window(WindowKind::Child);
+        auto* layout = new QVBoxLayout(window);
+        for (const QString& name : {a, b}) {
+            auto* box = new KitText;
+            if (name == QLatin1String("second")) {
+                // The access key takes the focus to the Qt widget inside.
+                auto* label = new QLabel(QStringLiteral("&Second"));
+                label->setBuddy(KitDriver::InputOf(box));
+                layout->addWidget(label);
+            }
+            layout->addWidget(box);
+            boxes[name] = box;
+            watch(box, name);
+        }
+        return area.addSubWindow(window);
+    };
+    QMdiSubWindow* own = childWith(QStringLiteral("first"), QStringLiteral("second"));
+    QMdiSubWindow* other = childWith(QStringLiteral("third"), QStringLiteral("fourth"));
+    QVERIFY(KitDriver::ShowActive(&area));
+    area.tileSubWindows();
+    const auto click = [&recorder](QWidget* control) {
+        QWidget* input = KitDriver::InputOf(control);
+        KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
+    };
+    const auto pressFrame = [&recorder](QMdiSubWindow* frame, KitDriver::FramePart part) {
+        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, part), recorder,
+                                      KitDriver::ReleaseAt::AfterTheBox);
+    };
+    const auto chooseInWindowMenu = [&](QMdiSubWindow* frame, const QString& item) {
+        pressFrame(frame, KitDriver::FramePart::WindowMenu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == item) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        QFAIL(qPrintable(item));
+    };
+    click(boxes["third"]);
+    click(boxes["first"]);
+    events_.clear();
+
+    switch (move) {
+    case AnyMove::Tab:
+        QTest::keyClick(area.windowHandle(), Qt::Key_Tab);
+        break;
+    case AnyMove::AccessKey:
+        QTest::keyClick(area.windowHandle(), Qt::Key_S, Qt::AltModifier);
+        break;
+    case AnyMove::ClickIntoTheSecond:
+        click(boxes["second"]);
+        break;
+    case AnyMove::ClickIntoTheFourth:
+        click(boxes["fourth"]);
+        break;
+    case AnyMove::SetFocusOnTheSecond:
+        boxes["second"]->setFocus();
+        break;
+    case AnyMove::ScreenReaderFocusOnTheSecond: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(KitDriver::InputOf(boxes["second"]));
+        QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        break;
+    }
+    case AnyMove::OwnTitleBar:
+        pressFrame(own, KitDriver::FramePart::TitleBar);
+        break;
+    case AnyMove::OtherTitleBar:
+        pressFrame(other, KitDriver::FramePart::TitleBar);
+        break;
+    case AnyMove::CtrlTab:
+        QTest::keyClick(area.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    case AnyMove::OtherActivatedByCode:
+        area.setActiveSubWindow(other);
+        break;
+    case AnyMove::MinimizeThenRestoreButtons:
+        pressFrame(own, KitDriver::FramePart::MinimizeButton);
+        QVERIFY(own->isMinimized());
+        pressFrame(own, KitDriver::FramePart::RestoreButton);
+        QVERIFY(!own->isMinimized());
+        break;
+    case AnyMove::MenuMaximizeThenRestore:
+        chooseInWindowMenu(own, QStringLiteral("Maximize"));
+        QVERIFY(own->isMaximized());
+        chooseInWindowMenu(own, QStringLiteral("Restore"));
+        QVERIFY(!own->isMaximized());
+        break;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(events_, now);
+    QCOMPARE(QApplication::focusWidget(), KitDriver::InputOf(boxes[focus]));
+
+    events_.clear();
+    click(boxes["fourth"]);
+    QCOMPARE(events_, next);
+    QCOMPARE(recorder.count(), 0);
 }
 
 QTEST_MAIN(TestKitFocus)

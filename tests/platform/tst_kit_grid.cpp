@@ -1,4 +1,5 @@
 #include "platform/geometry.h"
+#include "platform/kit_focus.h"
 #include "platform/kit_grid.h"
 #include "platform/kit_list.h"
 #include "platform/kit_text.h"
@@ -282,7 +283,7 @@ void TestKitGrid::moving_the_current_cell_from_code_never_scrolls()
 void TestKitGrid::arrow_key_leaves_the_cell_and_scrolls_it_into_view()
 {
     grid_->setRow(150);
-    grid_->setFocus();
+    KitFocus::Give(grid_);
     events_.clear();
     KitDriver::PressKey(grid_, Qt::Key_Down);
     QCOMPARE(events_.first(), QStringLiteral("leave 150,0"));
@@ -507,7 +508,7 @@ void TestKitGrid::leave_cell_that_keeps_its_cell_refuses_every_move()
 
     // An arrow key and a move from code.
     events_.clear();
-    grid_->setFocus();
+    KitFocus::Give(grid_);
     KitDriver::PressKey(grid_, Qt::Key_Down);
     grid_->setRow(7);
     QCOMPARE(events_, QStringList({"leave 2,3", "leave 2,3"}));

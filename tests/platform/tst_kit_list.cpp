@@ -1,3 +1,4 @@
+#include "platform/kit_focus.h"
 #include "platform/kit_list.h"
 #include "support/kit_driver.h"
 
@@ -297,7 +298,7 @@ void TestKitList::typing_runs_change_not_click_and_drops_the_selection()
     editable_->addItems({QStringLiteral("88.5"), QStringLiteral("D023N")});
     editable_->setListIndex(0);
     editable_->setText(QString());
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     ListEvents events;
     events.attach(*editable_);
 
@@ -326,7 +327,7 @@ void TestKitList::change_not_typed_on_the_keyboard_is_a_change()
     QFETCH(ChangedBy, by);
     QFETCH(QString, text);
     editable_->addItems({QStringLiteral("67.0"), QStringLiteral("88.5"), QStringLiteral("D023N")});
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     KitDriver::ChooseItem(editable_, 1);
     KitDriver::TypeText(editable_, QStringLiteral("0"));  // something to undo
     ListEvents events;
@@ -350,12 +351,13 @@ void TestKitList::leaving_with_an_item_text_typed_is_no_choice()
     // Qt turns a typed text that matches an item into a choice when the
     // field loses the focus; the kit must not.
     editable_->addItems({QStringLiteral("67.0"), QStringLiteral("88.5")});
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     KitDriver::TypeText(editable_, QStringLiteral("88.5"));
     ListEvents events;
     events.attach(*editable_);
 
-    other_->setFocus();
+    QTest::mouseClick(other_, Qt::LeftButton);
+    QVERIFY(other_->hasFocus());
 
     QCOMPARE(events.clicks, 0);
     QCOMPARE(editable_->listIndex(), -1);
@@ -366,7 +368,7 @@ void TestKitList::choose_only_list_ignores_typed_letters()
 {
     chooseOnly_->addItems({QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("OR")});
     chooseOnly_->setListIndex(0);
-    chooseOnly_->setFocus();
+    KitFocus::Give(chooseOnly_);
     ListEvents events;
     events.attach(*chooseOnly_);
 
@@ -380,7 +382,7 @@ void TestKitList::choose_only_list_ignores_typed_letters()
 
 void TestKitList::key_filter_drops_and_replaces_characters()
 {
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     editable_->onKeyPress = [](int& key) {
         if (key >= 'a' && key <= 'z')
             key = key - 'a' + 'A';
@@ -394,7 +396,7 @@ void TestKitList::key_filter_drops_and_replaces_characters()
 void TestKitList::backspace_is_a_character_delete_is_not()
 {
     editable_->setText(QStringLiteral("123"));
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     QList<int> keys;
     editable_->onKeyPress = [&keys](int& key) {
         keys << key;
@@ -415,7 +417,7 @@ void TestKitList::backspace_is_a_character_delete_is_not()
 void TestKitList::enter_reaches_the_filter_and_nothing_else()
 {
     editable_->addItems({QStringLiteral("67.0"), QStringLiteral("88.5")});
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     KitDriver::TypeText(editable_, QStringLiteral("88.5"));
     ListEvents events;
     events.attach(*editable_);
@@ -434,7 +436,7 @@ void TestKitList::change_handler_may_undo_typing()
     // An attribute list of the channel editor: typing is undone at once.
     editable_->addItems({QStringLiteral("HIGH"), QStringLiteral("LOW")});
     editable_->setText(QStringLiteral("HIGH"));
-    editable_->setFocus();
+    KitFocus::Give(editable_);
     int changes = 0;
     editable_->onChange = [this, &changes] {
         ++changes;
@@ -449,7 +451,7 @@ void TestKitList::arrow_key_choice_is_a_click()
 {
     chooseOnly_->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
     chooseOnly_->setListIndex(0);
-    chooseOnly_->setFocus();
+    KitFocus::Give(chooseOnly_);
     ListEvents events;
     events.attach(*chooseOnly_);
     KitDriver::PressKey(chooseOnly_, Qt::Key_Down);

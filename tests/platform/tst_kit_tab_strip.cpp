@@ -96,7 +96,7 @@ void TestKitTabStrip::adding_tabs_runs_nothing_and_selects_the_first()
 
 void TestKitTabStrip::click_takes_the_focus_before_the_click_runs()
 {
-    box_->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(box_), Qt::LeftButton);
     QTRY_VERIFY(box_->hasFocus());
     KitDriver::ClickTab(strip_, 2);
     QCOMPARE(events_, QStringList({"box lost", "click 2"}));
@@ -171,14 +171,16 @@ void TestKitTabStrip::switch_refused_with_a_message_leaves_no_tab_drawn_down_dat
 
 void TestKitTabStrip::switch_refused_with_a_message_leaves_no_tab_drawn_down()
 {
-    // The strip has the focus, so the press moves none: the click's handler
-    // runs as the button goes down and refuses the switch in a modal box.
+    // The strip has the focus (a click on the tab of the page shown put it
+    // there), so the press moves none: the click's handler runs as the
+    // button goes down and refuses the switch in a modal box.
     QFETCH(KitDriver::ReleaseAt, release);
     MessageRecorder recorder;
     auto* bar = strip_->findChild<QTabBar*>();
     PressedTabs style;
     bar->setStyle(&style);
-    bar->setFocus();
+    KitDriver::ClickTab(strip_, 1);
+    QVERIFY(bar->hasFocus());
     events_.clear();
     strip_->onClick = [this] {
         events_ << QStringLiteral("click %1").arg(strip_->selectedIndex());

@@ -1,3 +1,4 @@
+#include "platform/kit_focus.h"
 #include "platform/kit_text.h"
 #include "support/kit_driver.h"
 
@@ -43,7 +44,7 @@ void TestKitText::init()
     text_ = new KitText;
     layout->addWidget(text_);
     QVERIFY(KitDriver::ShowActive(window_));
-    text_->setFocus();
+    KitFocus::Give(text_);
 }
 
 void TestKitText::cleanup()
@@ -295,9 +296,9 @@ void TestKitText::labelled_box_is_read_with_its_caption()
     QCOMPARE(nameOf(secondLine), QStringLiteral("PassWord"));
     QCOMPARE(nameOf(unlabelled), QString());
     // A caption changed later is read once the box takes the focus again.
-    unlabelled->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(unlabelled), Qt::LeftButton);
     label->setText(QStringLiteral("Old PassWord"));
-    box->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(box), Qt::LeftButton);
     QCOMPARE(nameOf(box), QStringLiteral("Old PassWord"));
 }
 

@@ -7,6 +7,7 @@
 #include "core/open_edits.h"
 #include "core/shown_rows.h"
 #include "core/two_tone_defaults.h"
+#include "platform/kit_focus.h"
 #include "signalling/ui/frm_2tone.h"
 #include "support/grid_rules.h"
 #include "support/image_bytes.h"
@@ -127,7 +128,7 @@ void TestFrm2Tone::retype(const QString& text)
 
 void TestFrm2Tone::typeTone(KitText* box, const QString& text)
 {
-    box->setFocus();
+    QTest::mouseClick(KitDriver::InputOf(box), Qt::LeftButton);
     box->setText(QString());
     KitDriver::TypeText(box, text);
 }
@@ -334,7 +335,7 @@ void TestFrm2Tone::encode_editor_keys()
 void TestFrm2Tone::arrow_keys_with_the_editor_closed_change_no_byte()
 {
     const MemoryImage before = Edata;
-    window_->MSF_Encode->setFocus();
+    KitFocus::Give(window_->MSF_Encode);
     for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right})
         KitDriver::PressKey(window_->MSF_Encode, key);
     QCOMPARE(window_->MSF_Encode->row(), 3);
@@ -410,7 +411,7 @@ void TestFrm2Tone::tone_box_commit()
     QFETCH(bool, message);
     decodePage();
     if (text.startsWith(QLatin1String("999"))) {
-        window_->Text_A->setFocus();
+        QTest::mouseClick(KitDriver::InputOf(window_->Text_A), Qt::LeftButton);
         window_->Text_A->setText(text);  // pasted: no key filter
     } else {
         typeTone(window_->Text_A, text);
@@ -575,7 +576,7 @@ void TestFrm2Tone::response_and_alert_beside_an_empty_pair_show_what_the_image_h
     SetRow(Edata, 742, "FF 03 05");  // entry 7, decoder 1: no pair
     window_->TwoTone_Show();
     QCOMPARE(decodeCell(7, 2), QStringLiteral("3.Alert+Transpond"));
-    window_->MSF_Decode->setFocus();
+    KitFocus::Give(window_->MSF_Decode);
     window_->MSF_Decode->setRow(7);
     window_->MSF_Decode->setCol(2);
     KitDriver::PressKey(window_->MSF_Decode, Qt::Key_Right);

@@ -26,6 +26,7 @@
 #include "support/message_recorder.h"
 #include "support/test_frame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,6 +108,9 @@ private:
     void typeDigits(const QString& text) { KitDriver::TypeText(window_->Text_Encode, text); }
     // The digit editor loses the focus: the window paints itself.
     void repaint();
+    // The user goes from the digit editor to the first encode list: a click
+    // on it, its drop-down closed again with Escape.
+    void leaveForTheList();
     frm_5tone* reload();
 
     MessageRecorder* recorder_ = nullptr;
@@ -151,7 +155,13 @@ void TestFrm5Tone::repaint()
         encodePage();
     openEnc(2, 1);
     QVERIFY(window_->Text_Encode->hasFocus());
-    window_->Combo_Enc_ys1->setFocus();
+    leaveForTheList();
+}
+
+void TestFrm5Tone::leaveForTheList()
+{
+    KitDriver::PassThrough(window_->Combo_Enc_ys1);
+    QVERIFY(window_->Combo_Enc_ys1->isAncestorOf(QApplication::focusWidget()));
 }
 
 QStringList TestFrm5Tone::paintedEncRow(int r)
@@ -597,7 +607,7 @@ void TestFrm5Tone::small_letters_are_stored_and_painted_as_capitals()
     openEnc(3, 1);
     typeDigits(QStringLiteral("abcde"));
     QCOMPARE(RowBytes(Edata, 594, 0, 5), HexBytes("0A 0B 0C 0D 0E"));
-    window_->Combo_Enc_ys1->setFocus();
+    leaveForTheList();
     QCOMPARE(encCell(3, 1), QStringLiteral("ABCDE"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/dtmf_defaults.h"
 #include "core/memory_image.h"
+#include "platform/kit_focus.h"
 #include "signalling/ui/frm_dtmf.h"
 #include "support/dtmf_shown.h"
 #include "support/image_bytes.h"
@@ -515,7 +516,7 @@ void TestFrmDtmf::lists_refuse_typed_keys()
     const DtmfShown shown = ShownBy(*window_);
     for (KitList* list : {window_->Combo_Enc_ys1, window_->Combo_Enc_ys2, window_->Combo_Dec_qh,
                           window_->Combo_Dec_Space_Code, window_->Combo_Dec_Proc_Ys, window_->Combo_Dec_Res_Time}) {
-        list->setFocus();
+        KitFocus::Give(list);
         KitDriver::TypeText(list, QStringLiteral("1#D*"));
         KitDriver::PressKey(list, Qt::Key_Return);
     }

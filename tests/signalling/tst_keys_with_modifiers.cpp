@@ -94,7 +94,7 @@ KitText* TestKeysWithModifiers::prepare(Box box, const QString& text)
         } else {
             KitDriver::ClickTab(window->TabStrip1, 2);
             edit = window->Text_A;
-            edit->setFocus();
+            QTest::mouseClick(edit->findChild<QLineEdit*>(), Qt::LeftButton);
         }
     }
     edit->setText(text.chopped(1));
@@ -194,7 +194,7 @@ void TestKeysWithModifiers::tone_pasted_from_the_menu_without_a_leading_digit_gi
     QFETCH(QString, pasted);
     frm_2tone* window = Windows::Load<frm_2tone>();
     KitDriver::ClickTab(window->TabStrip1, 2);
-    window->Text_A->setFocus();
+    QTest::mouseClick(window->Text_A->findChild<QLineEdit*>(), Qt::LeftButton);
     window->Text_A->setText(QString());
     KitDriver::PasteFromMenu(window->Text_A, pasted);
     QCOMPARE(window->Text_A->text(), pasted);

@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "core/model_bands.h"
 #include "core/numbers.h"
+#include "platform/kit_focus.h"
 #include "platform/mdi_frame.h"
 
 #include <QComboBox>
@@ -104,7 +105,7 @@ void Form_type::Combo_type_Click()
 
 void Form_type::Combo_type_Change()
 {
-    Combo_type->setFocus();
+    KitFocus::Give(Combo_type);
     Combo_type->setEditText(TypeText);
 }
 
