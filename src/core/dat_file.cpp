@@ -160,9 +160,9 @@ DatResult LoadDatFile(const QString& path, MemoryImage& image)
 {
     if (path.isEmpty())
         return LoadFailed(path, QStringLiteral("no file name"));
-    // Only a regular file, checked at a look and again as it is opened: a
-    // device is not even opened, and a named pipe renamed over the name
-    // after the look is never waited on; nor is a read that would wait.
+    // Only a regular file is opened: a device or a named pipe at the name,
+    // even one renamed over it as it is looked up, is never opened; and no
+    // read waits.
     QString why;
     const FileHandle file = OpenRegularFile(AT_FDCWD, QFile::encodeName(path), O_RDONLY, why);
     if (!file.isOpen())

@@ -83,10 +83,10 @@ DatResult ReadDatText(QByteArrayView text, MemoryImage& image = Edata);
 
 // The same for a file. A missing, unreadable or empty file, a directory or
 // anything else that is not a regular file (a named pipe, a device) is
-// refused like a malformed one, before it is opened and as it is opened: a
-// device is not opened, a named pipe never waited on; and so is a file whose
-// read would wait for data (a kernel trace pipe), at once. Diagnostics go to
-// the log.
+// refused like a malformed one, and never opened (core/file_handle.h: a
+// device is not opened, a named pipe never waited on, whatever is renamed
+// over the name meanwhile); and so is a file whose read would wait for data
+// (a kernel trace pipe), at once. Diagnostics go to the log.
 DatResult LoadDatFile(const QString& path, MemoryImage& image = Edata);
 
 // Writes the image to the file the path names, keeping the old file should

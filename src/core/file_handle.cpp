@@ -20,35 +20,34 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
     return *this;
 }
 
-namespace {
-
-// Whether the name, from the folder, is a regular file, as a look finds it.
-bool LooksRegular(int folder, const QByteArray& name, int flags)
-{
-    struct statx look {};
-    const int follow = (flags & O_NOFOLLOW) != 0 ? AT_SYMLINK_NOFOLLOW : 0;
-    return ::statx(folder, name.constData(), follow, STATX_TYPE, &look) != 0 || S_ISREG(look.stx_mode);
-}
-
-}  // namespace
-
 FileHandle OpenRegularFile(int folder, const QByteArray& name, int flags, QString& why)
 {
-    // What is no regular file at a look is not opened at all: opening a
-    // serial device raises its control lines, which may key a radio. What
-    // is renamed over the name after the look is checked as it is opened.
-    if (!LooksRegular(folder, name, flags)) {
+    // Nothing but a regular file is ever opened: opening a serial device
+    // raises its control lines, which may key a radio, and a named pipe
+    // waits for a writer. The name is opened as a place only, which opens
+    // nothing, and what is there is looked at through it.
+    const FileHandle place(::openat(folder, name.constData(), O_PATH | (flags & O_NOFOLLOW) | O_CLOEXEC));
+    if (!place.isOpen()) {
+        why = QStringLiteral("it cannot be opened: ") + SystemError();
+        return {};
+    }
+    struct stat found {};
+    if (::fstat(place.fd(), &found) != 0 || !S_ISREG(found.st_mode)) {
         why = QStringLiteral("it is not a regular file");
         return {};
     }
-    FileHandle file(::openat(folder, name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // The place holds that regular file for good, whatever another program
+    // renames over the name since: the file is opened again through the
+    // place, not the name (its permissions checked as for any open).
+    FileHandle file(::open(ProcPath(place).constData(), (flags & ~O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen()) {
         why = QStringLiteral("it cannot be opened: ") + SystemError();
         return file;
     }
-    struct stat st {};
-    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = QStringLiteral("it is not a regular file");
+    // A /proc that is not the system's own would have led elsewhere.
+    struct stat opened {};
+    if (::fstat(file.fd(), &opened) != 0 || opened.st_dev != found.st_dev || opened.st_ino != found.st_ino) {
+        why = QStringLiteral("it is not the file found at the name");
         return {};
     }
     // It stays non-blocking: a regular file's read never waits, and one the
@@ -69,6 +68,11 @@ qint64 ReadSome(const FileHandle& file, char* data, qint64 size, QString& why)
     else
         why = QStringLiteral("it cannot be read: ") + SystemError();
     return -1;
+}
+
+QByteArray ProcPath(const FileHandle& file)
+{
+    return "/proc/self/fd/" + QByteArray::number(file.fd());
 }
 
 QString SystemError()

@@ -35,12 +35,12 @@ private:
 // Opens the name, from the folder (AT_FDCWD: the working folder), with the
 // flags (O_RDONLY or O_RDWR, and O_NOFOLLOW where a link as the last name is
 // refused; else the links are followed as the system follows them). Only a
-// regular file is kept: what a look finds to be none (a device, a named
-// pipe) is not even opened, and whatever is there by the open is opened
-// without waiting for a writer or taking a terminal, then checked: a named
-// pipe renamed over the name a moment before is refused, never waited on.
-// The file stays non-blocking, so that no read of it waits (ReadSome). Not
-// open, with why for the log, where it is not.
+// regular file is opened at all: the name is first opened only as a place,
+// which opens no device or pipe, and what the system found there is opened
+// to be read or written only where it is a regular file, as itself (a file
+// cannot change its kind), whatever is renamed over the name meanwhile. The
+// file stays non-blocking, so that no read of it waits (ReadSome). Not open,
+// with why for the log, where it is not.
 FileHandle OpenRegularFile(int folder, const QByteArray& name, int flags, QString& why);
 
 // Reads up to size bytes from where the file stands into data: the count
@@ -48,6 +48,10 @@ FileHandle OpenRegularFile(int folder, const QByteArray& name, int flags, QStrin
 // file the system calls regular whose data comes only as something makes it,
 // such as a kernel trace pipe) is refused at once.
 qint64 ReadSome(const FileHandle& file, char* data, qint64 size, QString& why);
+
+// The path under which the system shows the open file (/proc/self/fd), as
+// a link to it: opened, it opens the very file again, whatever its name.
+QByteArray ProcPath(const FileHandle& file);
 
 // The text of the system's last error.
 QString SystemError();

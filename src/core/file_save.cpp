@@ -96,8 +96,7 @@ std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path)
 std::optional<QByteArray> RealPathOf(const FileHandle& file)
 {
     QByteArray path(PATH_MAX, '\0');
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(file.fd());
-    const ssize_t length = ::readlink(link.constData(), path.data(), path.size());
+    const ssize_t length = ::readlink(ProcPath(file).constData(), path.data(), path.size());
     if (length <= 0 || length >= path.size() || path.front() != '/')
         return std::nullopt;
     path.truncate(length);

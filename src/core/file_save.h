@@ -58,11 +58,10 @@ FileSave SaveKeepingOld(const QString& path, const QByteArray& bytes);
 // the new length and put on the disk again. A failure before the cut writes
 // the kept bytes back where the new ones went and gives the file its old
 // length, so the old file is kept wherever its own blocks can be written
-// again; a failure once it is cut may have lost the old tail. What the path
-// names is checked before and as it is opened: anything but a regular file
-// is refused at once (a device is not even opened; a named pipe would never
-// give its "old bytes"), and so is a file whose read would wait for data (a
-// kernel trace pipe).
+// again; a failure once it is cut may have lost the old tail. Anything but a
+// regular file is refused unopened (OpenRegularFile: a device is never
+// opened; a named pipe would never give its "old bytes"), and so is a file
+// whose read would wait for data (a kernel trace pipe).
 FileSave WriteInPlaceKeepingOld(const QString& path, const QByteArray& bytes);
 
 // Lets a write past the process's file-size limit (a shell's "ulimit -f")

@@ -2,6 +2,7 @@
 #include "core/file_save.h"
 
 #include "support/image_bytes.h"
+#include "support/pseudo_terminal.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -28,34 +28,36 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iterator>
+#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <pwd.h>
-#include <stop_token>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 // The test program stands in for some of the C library's functions, for Qt's
 // own calls too (the program exports them):
 // - a disk that reports a failed write only when a file is put on it: while a
 //   folder is named here, every flush of a file in it to the disk fails
 //   (fsync, fdatasync), but for the first flushesBeforeFailure;
-// - a name that something else was renamed over right after it was looked
-//   at: while it is named here, every look at it by its path (statx, as Qt
-//   looks) sees the stand-in file, and only an open meets what is there;
-// - a name at which another program puts something right after a look found
-//   none there: while it is named here, the first look at a path of that
-//   last name as a place (an open with O_PATH) that finds nothing is
-//   answered so, and then the other program makes its file there, or moves
-//   there a link it made elsewhere (as another user's program may in a
-//   shared folder);
+// - another program that acts while a save or a load runs, as one may in a
+//   shared folder: while it is on, just before the n-th make of a file (an
+//   open that may make one, O_CREAT) since it was put on, or just after a
+//   look at a named path (statx, or an open as a place, O_PATH) found
+//   something there, it does what a test asks (makes or writes its file,
+//   renames a pipe or a link over a name, moves there a link another user
+//   made elsewhere);
+// - pipes and terminals whose opens are counted: while they are watched,
+//   every open of one (but as a place, O_PATH, which opens nothing) counts;
 // - a file whose reads wait for data that comes only as something makes it
 //   (as a kernel trace pipe's do): while it is named here, a read of it that
 //   may not wait fails at once (EAGAIN), and one that may waits a while
@@ -65,20 +67,26 @@ namespace {
 QByteArray flushFailsIn;
 int flushesBeforeFailure = 0;
 
-struct LookSeesInstead {
-    QByteArray name;
-    QByteArray standIn;
-};
-LookSeesInstead lookSeesInstead;
+// What the other program does just before the makes of those numbers
+// (from 1).
+using MakeActs = std::map<int, std::function<void()>>;
 
-struct MadeAfterLook {
+struct OtherProgram {
     std::atomic<bool> on = false;
-    QByteArray name;       // the last name of the path
-    QByteArray contents;   // of the file made there
-    QByteArray movedFrom;  // else the path of the link moved there
-    bool made = false;
+    int makes = 0;  // the makes since it was put on
+    MakeActs beforeMake;
+    QByteArray lookedAt;              // the path whose look it waits for
+    std::function<void()> afterLook;  // done once
+    bool acting = false;              // its own calls are no save's
 };
-MadeAfterLook madeAfterLook;
+OtherProgram otherProgram;
+
+struct WatchedOpens {
+    std::atomic<bool> on = false;
+    std::vector<struct stat> nodes;  // a pipe by its inode, a terminal by its device number
+    int opens = 0;
+};
+WatchedOpens watchedOpens;
 
 struct ReadsWait {
     std::atomic<bool> on = false;
@@ -129,31 +137,52 @@ bool TakesMode(int flags)
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
-// Once the C library's look at the path from the folder found nothing (its
-// result), the other program makes its file there, or moves its link there,
-// where the path's last name is the one named. Errno stays the look's.
-void MakeAfterLook(int folder, const char* path, int flags, int result)
+// What the other program does, its own calls no save's; errno stays the
+// save's.
+void OtherProgramActs(const std::function<void()>& act)
 {
-    if (result >= 0 || !madeAfterLook.on || (flags & O_PATH) == 0 || madeAfterLook.made)
+    const int saved = errno;
+    otherProgram.acting = true;
+    act();
+    otherProgram.acting = false;
+    errno = saved;
+}
+
+// Before a call of the C library's with the flags of an open.
+void BeforeOpen(int flags)
+{
+    if (!otherProgram.on || otherProgram.acting || (flags & O_CREAT) == 0)
         return;
-    const int lookError = errno;
-    const QByteArrayView name(path);
-    if (lookError == ENOENT && (name == madeAfterLook.name || name.endsWith('/' + madeAfterLook.name))) {
-        madeAfterLook.made = true;
-        if (!madeAfterLook.movedFrom.isEmpty()) {
-            if (::renameat(AT_FDCWD, madeAfterLook.movedFrom.constData(), folder, path) != 0)
-                std::perror("the other program's link");
-        } else {
-            const int file = LibraryFunction<int(int, const char*, int, ...)>("openat")(
-                folder, path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (file >= 0) {
-                if (::write(file, madeAfterLook.contents.constData(), madeAfterLook.contents.size()) < 0)
-                    std::perror("the other program's file");
-                ::close(file);
-            }
+    const auto act = otherProgram.beforeMake.extract(++otherProgram.makes);
+    if (!act.empty())
+        OtherProgramActs(act.mapped());
+}
+
+// After a call of the C library's that looks at the path (an open with the
+// flags, or statx) and had the result.
+void AfterLook(const char* path, int flags, int result)
+{
+    if (!otherProgram.on || otherProgram.acting || result < 0 || (flags & O_PATH) == 0 || otherProgram.lookedAt != path
+        || !otherProgram.afterLook)
+        return;
+    OtherProgramActs(std::exchange(otherProgram.afterLook, {}));
+}
+
+// After an open with the flags, whose result is the open file.
+void CountWatchedOpen(int flags, int result)
+{
+    if (!watchedOpens.on || result < 0 || (flags & O_PATH) != 0)
+        return;
+    const int saved = errno;
+    struct stat opened {};
+    if (::fstat(result, &opened) == 0) {
+        for (const struct stat& node : watchedOpens.nodes) {
+            if ((S_ISFIFO(opened.st_mode) && opened.st_dev == node.st_dev && opened.st_ino == node.st_ino)
+                || (S_ISCHR(opened.st_mode) && opened.st_rdev == node.st_rdev))
+                ++watchedOpens.opens;
         }
     }
-    errno = lookError;
+    errno = saved;
 }
 
 // Whether reads of the open file wait, as it is named here.
@@ -177,10 +206,10 @@ extern "C" int fdatasync(int fd)
 
 extern "C" int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* status) noexcept
 {
-    if (!lookSeesInstead.name.isEmpty() && lookSeesInstead.name == path)
-        path = lookSeesInstead.standIn.constData();
-    return LibraryFunction<int(int, const char*, int, unsigned int, struct statx*)>("statx")(folder, path, flags, mask,
-                                                                                             status);
+    static auto* const library = LibraryFunction<int(int, const char*, int, unsigned int, struct statx*)>("statx");
+    const int result = library(folder, path, flags, mask, status);
+    AfterLook(path, O_PATH, result);
+    return result;
 }
 
 extern "C" int open(const char* path, int flags, ...)
@@ -193,8 +222,10 @@ extern "C" int open(const char* path, int flags, ...)
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
     }
+    BeforeOpen(flags);
     const int result = library(path, flags, mode);
-    MakeAfterLook(AT_FDCWD, path, flags, result);
+    AfterLook(path, flags, result);
+    CountWatchedOpen(flags, result);
     return result;
 }
 
@@ -208,8 +239,10 @@ extern "C" int openat(int folder, const char* path, int flags, ...)
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
     }
+    BeforeOpen(flags);
     const int result = library(folder, path, flags, mode);
-    MakeAfterLook(folder, path, flags, result);
+    AfterLook(path, flags, result);
+    CountWatchedOpen(flags, result);
     return result;
 }
 
@@ -384,6 +417,54 @@ private:
     bool ok_ = false;
 };
 
+// The other program, on while it stands: just before the save's make of
+// each number it does what is given for it, and just after a look at the
+// path finds something, what is given for that, once.
+class OtherProgramActing {
+public:
+    explicit OtherProgramActing(MakeActs beforeMake, const QString& lookedAt = {}, std::function<void()> afterLook = {})
+    {
+        otherProgram.makes = 0;
+        otherProgram.beforeMake = std::move(beforeMake);
+        otherProgram.lookedAt = QFile::encodeName(lookedAt);
+        otherProgram.afterLook = std::move(afterLook);
+        otherProgram.on = true;
+    }
+    ~OtherProgramActing()
+    {
+        otherProgram.on = false;
+        otherProgram.beforeMake.clear();
+        otherProgram.afterLook = {};
+    }
+    OtherProgramActing(const OtherProgramActing&) = delete;
+    OtherProgramActing& operator=(const OtherProgramActing&) = delete;
+
+    // Whether it has done all it was given to.
+    bool done() const { return otherProgram.beforeMake.empty() && !otherProgram.afterLook; }
+};
+
+// The pipes and terminals at the paths (their links followed), whose opens
+// are counted while it stands.
+class OpensWatched {
+public:
+    explicit OpensWatched(const QStringList& paths)
+    {
+        watchedOpens.nodes.clear();
+        for (const QString& path : paths) {
+            struct stat node {};
+            if (::stat(qPrintable(path), &node) == 0)
+                watchedOpens.nodes.push_back(node);
+        }
+        watchedOpens.opens = 0;
+        watchedOpens.on = true;
+    }
+    ~OpensWatched() { watchedOpens.on = false; }
+    OpensWatched(const OpensWatched&) = delete;
+    OpensWatched& operator=(const OpensWatched&) = delete;
+
+    int opens() const { return watchedOpens.opens; }
+};
+
 // The tests run as root, whom no permission stops. A save that should meet
 // the permissions a user meets runs in a helper process: this test program
 // started again with these arguments, as the user a test names (nobody,
@@ -417,12 +498,13 @@ int RunSaveHelper(const char* path, const char* fileSize, const char* addressSpa
         std::perror("no limit");
         return 1;
     }
-    if (*linkMovedIn != '\0') {
-        const QByteArray name(path);
-        madeAfterLook.name = name.mid(name.lastIndexOf('/') + 1);
-        madeAfterLook.movedFrom = linkMovedIn;
-        madeAfterLook.on = true;
-    }
+    const auto moveLinkIn = [path, linkMovedIn] {
+        if (::rename(linkMovedIn, path) != 0)
+            std::perror("the other program's link");
+    };
+    std::optional<OtherProgramActing> linkOwner;
+    if (*linkMovedIn != '\0')
+        linkOwner.emplace(MakeActs{{1, moveLinkIn}});
     const DatResult result = SaveDatFile(QString::fromLocal8Bit(path), HelperImage());
     if (result.ok())
         std::puts("saved");
@@ -435,8 +517,8 @@ int RunSaveHelper(const char* path, const char* fileSize, const char* addressSpa
 struct HelperSystem {
     qint64 fileSize = 0;      // no file grows past it, as a full disk refuses it (0: no limit)
     qint64 addressSpace = 0;  // the most memory the helper addresses (0: no limit)
-    // A link another user's program moves to the name just after the save's
-    // look found no file there (empty: none).
+    // A link another user's program moves to the name just before the save
+    // makes its file there (empty: none).
     QString linkMovedIn;
 };
 
@@ -541,28 +623,6 @@ bool Own(const QString& path, const Ownership& owner)
            && (owner.mode == 0 || ::chmod(qPrintable(path), owner.mode) == 0);
 }
 
-// A writer that opens the pipe after the time, unless it is gone first: a
-// load waiting at the pipe for a writer gets one, late, rather than hanging.
-class PipeWriterAfter {
-public:
-    PipeWriterAfter(const QString& pipe, std::chrono::milliseconds after)
-        : thread_([name = QFile::encodeName(pipe), after](std::stop_token stop) {
-              std::mutex mutex;
-              std::condition_variable_any woken;
-              std::unique_lock lock(mutex);
-              if (woken.wait_for(lock, stop, after, [&stop] { return stop.stop_requested(); }))
-                  return;
-              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-              if (fd >= 0)
-                  ::close(fd);
-          })
-    {
-    }
-
-private:
-    std::jthread thread_;
-};
-
 // Whether the system follows a link in a shared folder with the sticky bit
 // only for the link's owner and the folder's (on by default, off on some
 // build machines; the tests leave the setting as they find it).
@@ -622,7 +682,8 @@ private slots:
     void linkPutAtANewNameAfterTheLookIsFollowedOnlyAsTheSystemFollowsIt();
     void saveWritesTheFileANameInTheSystemsBytesNames_data();
     void saveWritesTheFileANameInTheSystemsBytesNames();
-    void loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce();
+    void pipeOrTerminalRenamedOverTheNameAfterItsLookIsNeverOpened_data();
+    void pipeOrTerminalRenamedOverTheNameAfterItsLookIsNeverOpened();
     void loadOfWhatALookFindsIsNoFileNeverOpensIt();
 
 private:
@@ -1117,29 +1178,24 @@ void TestDatFile::saveNeverRemovesAFileAnotherProgramMadeAtTheName()
 {
     QFETCH(bool, flushRefused);
     // The save looks at the name and finds no file; another program makes
-    // one there before the save makes its own; then the save fails.
+    // one there just before the save makes its own; then the save fails.
     const QString file = path(QStringLiteral("radio.dat"));
     const QByteArray theirs = "the other program's file";
-    madeAfterLook.name = "radio.dat";
-    madeAfterLook.contents = theirs;
-    madeAfterLook.made = false;
-    madeAfterLook.on = true;
-    const auto putBack = qScopeGuard([] {
-        madeAfterLook.on = false;
-        flushFailsIn.clear();
-    });
-    std::optional<FileSizeLimit> limit;
-    if (flushRefused)
-        flushFailsIn = QFile::encodeName(QFileInfo(dir_->path()).canonicalFilePath());
-    else
-        QVERIFY(limit.emplace(64 * 1024).ok());
-    IgnoreSaveWarning();
-    const DatResult result = SaveDatFile(file, GoldenImage());
-    limit.reset();
-    madeAfterLook.on = false;
+    std::optional<DatResult> result;
+    {
+        const OtherProgramActing other({{1, [&] { WriteAll(file, theirs); }}});
+        const auto putBack = qScopeGuard([] { flushFailsIn.clear(); });
+        std::optional<FileSizeLimit> limit;
+        if (flushRefused)
+            flushFailsIn = QFile::encodeName(QFileInfo(dir_->path()).canonicalFilePath());
+        else
+            QVERIFY(limit.emplace(64 * 1024).ok());
+        IgnoreSaveWarning();
+        result = SaveDatFile(file, GoldenImage());
+        QVERIFY2(other.done(), "the other program never got its turn: the save made no file");
+    }
 
-    QVERIFY2(madeAfterLook.made, "the save never looked at the name and found no file");
-    ExpectSaveFailure(result);
+    ExpectSaveFailure(*result);
     QCOMPARE(ReadAll(file), theirs);
     QCOMPARE(filesLeft(), QStringList{QStringLiteral("radio.dat")});
 }
@@ -1247,8 +1303,8 @@ void TestDatFile::saveOverWhatIsNoRegularFileIsRefusedAtOnce()
 
     IgnoreSaveWarning();
     ExpectSaveFailure(SaveDatFile(file, GoldenImage()));
-    // Written in place, as where no temporary file may replace it: a pipe
-    // put there after it was looked at is refused as it is opened, not read.
+    // Written in place, as where no temporary file may replace it: refused
+    // unopened too.
     QCOMPARE(WriteInPlaceKeepingOld(node, GoldenText()).outcome, SaveOutcome::Refused);
 
     struct stat after {};
@@ -1427,7 +1483,7 @@ void TestDatFile::linkPutAtANewNameAfterTheLookIsFollowedOnlyAsTheSystemFollowsI
         QSKIP(qPrintable(QStringLiteral("no helper process as another user: ") + save.why));
 
     QVERIFY2(!QFileInfo(link).isSymLink() && QFileInfo(name).isSymLink(),
-             "the link was not moved to the name: the save never looked at it and found no file there");
+             "the link was not moved to the name: the save never made a file there");
     QCOMPARE(save.outcome, outcome);
     const bool saved = outcome == QStringLiteral("saved");
     QCOMPARE(ReadAll(target), saved ? DatFileText(HelperImage()) : targetExists ? QByteArray("mine") : QByteArray());
@@ -1471,34 +1527,62 @@ void TestDatFile::saveWritesTheFileANameInTheSystemsBytesNames()
     QCOMPARE(NamesIn(folder + kGbkName), QByteArrayList{"radio.dat"});
 }
 
-void TestDatFile::loadOfAPipeRenamedOverTheNameAfterItsLookIsRefusedAtOnce()
+void TestDatFile::pipeOrTerminalRenamedOverTheNameAfterItsLookIsNeverOpened_data()
 {
-    // Every look at the name by its path sees a regular file, but a pipe is
-    // there when it is opened: in a shared folder, anyone may have renamed
-    // one over the name in between.
+    // Right after the load, or the in-place write, looked at radio.dat and
+    // found a file, another program renames a pipe, or a link to a terminal
+    // (a pseudo-terminal's other end), over the name, as anyone may in a
+    // shared folder.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("load");  // else the in-place write
+    QTest::newRow("the load, a pipe: never opened, opened and refused before") << "pipe" << true;
+    QTest::newRow("the load, a terminal: never opened, opened before") << "terminal" << true;
+    QTest::newRow("the in-place write, a pipe: never opened, opened before") << "pipe" << false;
+    QTest::newRow("the in-place write, a terminal: never opened, opened before") << "terminal" << false;
+}
+
+void TestDatFile::pipeOrTerminalRenamedOverTheNameAfterItsLookIsNeverOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, load);
     const QString file = path(QStringLiteral("radio.dat"));
-    QCOMPARE(::mkfifo(qPrintable(file), 0666), 0);
-    const QString standIn = path(QStringLiteral("looked-at.dat"));
-    QVERIFY(WriteAll(standIn, GoldenText()));
-    const MemoryImage before = EveryValueImage(5);
-    MemoryImage image = before;
-
-    constexpr std::chrono::milliseconds kWriterAfter(3000);
-    lookSeesInstead = {QFile::encodeName(file), QFile::encodeName(standIn)};
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<DatResult> result;
-    {
-        const PipeWriterAfter writer(file, kWriterAfter);
-        IgnoreLoadWarning();
-        result = LoadDatFile(file, image);
+    const QByteArray old = DatFileText(EveryValueImage(1));
+    QVERIFY(WriteAll(file, old));
+    // The file looked at, still there under another name once the name is
+    // taken from it.
+    const QString lookedAt = path(QStringLiteral("looked-at.dat"));
+    QCOMPARE(::link(qPrintable(file), qPrintable(lookedAt)), 0);
+    const QString node = path(QStringLiteral("node"));
+    std::optional<PseudoTerminal> terminal;
+    if (kind == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(qPrintable(node), 0666), 0);
+    } else {
+        terminal.emplace();
+        if (!terminal->isValid())
+            QSKIP("no pseudo-terminal here");
+        QVERIFY(QFile::link(terminal->slavePath(), node));
     }
-    const qint64 waited = clock.elapsed();
-    lookSeesInstead = {};
-
-    QVERIFY2(waited < kWriterAfter.count(), "the load waited for a writer at the pipe");
-    ExpectLoadFailure(*result);
-    QVERIFY(image == before);
+    MemoryImage image = EveryValueImage(5);
+    std::optional<DatResult> loaded;
+    FileSave written;
+    {
+        const OpensWatched watched({node});
+        const OtherProgramActing other({}, file, [&] { ::rename(qPrintable(node), qPrintable(file)); });
+        if (load)
+            loaded = LoadDatFile(file, image);
+        else
+            written = WriteInPlaceKeepingOld(file, GoldenText());
+        QVERIFY2(other.done(), "the other program never got its turn: nothing looked at the name");
+        QCOMPARE(watched.opens(), 0);
+    }
+    // The file found at the look is the one loaded or written.
+    if (load) {
+        QVERIFY(loaded->ok());
+        QVERIFY(image == EveryValueImage(1));
+    } else {
+        QVERIFY2(written.ok(), qPrintable(written.why));
+        QCOMPARE(ReadAll(lookedAt), GoldenText());
+    }
 }
 
 void TestDatFile::loadOfWhatALookFindsIsNoFileNeverOpensIt()
