@@ -36,18 +36,32 @@ struct SaveTarget {
     struct stat found {};
 };
 
+bool SameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 // Whether the name in the folder still holds the file, itself, not a link.
 bool NameHolds(const FileHandle& folder, const QByteArray& name, const struct stat& file)
 {
     struct stat st {};
-    return ::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == file.st_dev
-           && st.st_ino == file.st_ino;
+    return ::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, file);
 }
 
-// A file the save made where the name led to no file yet: the folder it was
-// made in, its name there and what it is. It is removed when this goes,
-// unless the save kept it, and only while the name still holds it: what
-// another program put at the name since is not the save's to remove.
+// Whether the name in the folder, looked up as the system looks any name up
+// (its links followed), leads to the open file.
+bool NameLeadsTo(const FileHandle& folder, const QByteArray& name, const FileHandle& file)
+{
+    struct stat named {};
+    struct stat opened {};
+    return ::fstatat(folder.fd(), name.constData(), &named, 0) == 0 && ::fstat(file.fd(), &opened) == 0
+           && SameFile(named, opened);
+}
+
+// A file the save made, itself, where nothing was: the folder it was made
+// in, its name there and what it is. It is removed when this goes, unless
+// the save kept it, and only while the name still holds it: what another
+// program put at the name since is not the save's to remove.
 class MadeFile {
 public:
     MadeFile() = default;
@@ -56,11 +70,6 @@ public:
     MadeFile& operator=(const MadeFile&) = delete;
 
     void remember(Place place, const FileHandle& file);
-    // The file of a make that opens a file already there instead (as the
-    // system makes a link's target) is taken as made where it is what a new
-    // file is: an empty regular file. One whose place the system cannot
-    // tell is not remembered, and so not removed.
-    void rememberIfNew(const FileHandle& file);
     bool isMade() const { return place_.folder.isOpen(); }
     void keep() { place_ = Place(); }
 
@@ -124,19 +133,12 @@ std::optional<Place> PlaceOf(const FileHandle& opened, const struct stat& file, 
     return place;
 }
 
-void MadeFile::rememberIfNew(const FileHandle& file)
+// Not open, with why for the log: the system's last error.
+FileHandle Unreachable(QString& why)
 {
-    struct stat st {};
-    QString why;
-    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
-        return;
-    if (std::optional<Place> place = PlaceOf(file, st, why))
-        remember(std::move(*place), file);
+    why = QStringLiteral("it cannot be reached: ") + SystemError();
+    return {};
 }
-
-// Opens a file to be made, without waiting for a writer or taking a terminal
-// should another program have put a pipe or a device there.
-constexpr int kMakeFlags = O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // The name in the folder, looked up as the system looks any name up and
 // opened only as a place, so that no device or pipe is woken: the system
@@ -147,45 +149,131 @@ FileHandle LookUp(const FileHandle& folder, const QByteArray& name)
     return FileHandle(::openat(folder.fd(), name.constData(), O_PATH | O_CLOEXEC));
 }
 
-// A new empty file at the name, where a look found none there. It is made
-// only where nothing is there as it is made. Where something is there by
-// then (a file another program made since, or a link: to nothing yet, or
-// put there since, maybe by another user), the name is looked up through
-// the system again; where that still finds no file, the system makes it,
-// following a link at the name as it follows any (and refusing one it does
-// not) to make the link's target. The save never reads a link to follow it
-// itself. A file the save makes is noted in made (and the folder with it):
-// a file found, or one that another program made through the link
-// meanwhile and wrote, is not.
-FileHandle MakeNew(FileHandle& folder, const QByteArray& name, MadeFile& made)
+// A new empty file at the place, made only where nothing is there as it is
+// made: such a make follows no link at the name and opens nothing there.
+FileHandle MakeExclusively(const Place& place)
 {
-    FileHandle file(::openat(folder.fd(), name.constData(), kMakeFlags | O_EXCL, 0666));
-    if (file.isOpen()) {
-        made.remember({std::move(folder), name}, file);
-        return file;
+    return FileHandle(
+        ::openat(place.folder.fd(), place.name.constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+}
+
+// Whether the system guards links in shared folders (see LinkFollowed): so
+// unless it says it does not.
+bool SharedFolderLinksGuarded()
+{
+    QString why;
+    const FileHandle setting = OpenRegularFile(AT_FDCWD, "/proc/sys/fs/protected_symlinks", O_RDONLY, why);
+    char value = 0;
+    return !setting.isOpen() || ReadSome(setting, &value, 1, why) != 1 || value != '0';
+}
+
+// Whether the system follows the link (link: what it is) in the folder for
+// this process, as it rules for any link it meets: in a folder everyone may
+// write, with the sticky bit, it follows another user's link only where the
+// folder is his too, unless it is set not to guard such links.
+bool LinkFollowed(const struct stat& link, const FileHandle& folder)
+{
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    struct stat st {};
+    if (::fstat(folder.fd(), &st) != 0)
+        return false;
+    return link.st_uid == ::geteuid() || (st.st_mode & kShared) != kShared || link.st_uid == st.st_uid
+           || !SharedFolderLinksGuarded();
+}
+
+// The place the link at the place leads to: the folder of its text, opened
+// through the system (which follows the links on the way as it follows
+// any), and the text's last name, read from the link itself. Nothing, with
+// why for the log, where no link the system follows is there (another
+// user's link in a shared folder with the sticky bit, or something another
+// program put there since).
+std::optional<Place> LinkTarget(const Place& at, QString& why)
+{
+    const FileHandle link(::openat(at.folder.fd(), at.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!link.isOpen() || ::fstat(link.fd(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        why = QStringLiteral("it moved while it was saved");
+        return std::nullopt;
     }
-    if (errno != EEXIST)
-        return file;
-    file = LookUp(folder, name);
-    if (file.isOpen() || errno != ENOENT)
-        return file;
-    file = FileHandle(::openat(folder.fd(), name.constData(), kMakeFlags, 0666));
-    if (file.isOpen())
-        made.rememberIfNew(file);
-    return file;
+    if (!LinkFollowed(st, at.folder)) {
+        why = QStringLiteral("it is another user's link in a shared folder");
+        return std::nullopt;
+    }
+    QByteArray text(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(link.fd(), "", text.data(), text.size());
+    if (length <= 0 || length >= text.size()) {
+        why = QStringLiteral("its link cannot be read: ") + SystemError();
+        return std::nullopt;
+    }
+    text.truncate(length);
+    const auto [folder, name] = SplitPath(text);
+    Place target{FileHandle(::openat(at.folder.fd(), folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)), name};
+    if (!target.folder.isOpen()) {
+        Unreachable(why);
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The most links from the name to the place of a new file, as many as the
+// system follows in a path.
+constexpr int kMostLinks = 40;
+
+// A new empty file where the name in the folder, at which a look found no
+// file, leads. A file is made only where nothing is there as it is made,
+// so that nothing already there is ever opened or taken for the save's own.
+// Where something is there by then, the name is looked up through the
+// system again, and what that finds is taken as found (a file another
+// program made meanwhile; anything else the caller refuses). Where it
+// still finds no file, the place holds a link to nothing yet, followed by
+// the system: where the system follows it for this process too, the make
+// moves to its target, and a file made there is the one saved only where
+// the name, looked up through the system, then leads to it. The save
+// follows a link no other way. A file the save makes is noted in made.
+FileHandle MakeNew(const FileHandle& folder, const QByteArray& name, MadeFile& made, QString& why)
+{
+    Place at{FileHandle(::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0)), name};
+    if (!at.folder.isOpen())
+        return Unreachable(why);
+    for (int links = 0; links <= kMostLinks; ++links) {
+        FileHandle file = MakeExclusively(at);
+        if (file.isOpen()) {
+            made.remember(std::move(at), file);
+            if (links > 0 && !NameLeadsTo(folder, name, file)) {
+                why = QStringLiteral("its link moved while it was saved");
+                return {};
+            }
+            return file;
+        }
+        if (errno != EEXIST)
+            return Unreachable(why);
+        file = LookUp(folder, name);
+        if (file.isOpen())
+            return file;
+        if (errno != ENOENT)
+            return Unreachable(why);
+        std::optional<Place> target = LinkTarget(at, why);
+        if (!target)
+            return {};
+        at = std::move(*target);
+    }
+    errno = ELOOP;
+    return Unreachable(why);
 }
 
 // What the path names, or a new file where it names none (MakeNew).
 FileHandle OpenOrMake(const QByteArray& path, MadeFile& made, QString& why)
 {
     const auto [folderPath, name] = SplitPath(path);
-    FileHandle folder(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    FileHandle file = folder.isOpen() ? LookUp(folder, name) : FileHandle();
-    if (folder.isOpen() && !file.isOpen() && errno == ENOENT)
-        file = MakeNew(folder, name, made);
-    if (!file.isOpen())
-        why = QStringLiteral("it cannot be reached: ") + SystemError();
-    return file;
+    const FileHandle folder(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return Unreachable(why);
+    FileHandle file = LookUp(folder, name);
+    if (file.isOpen())
+        return file;
+    if (errno != ENOENT)
+        return Unreachable(why);
+    return MakeNew(folder, name, made, why);
 }
 
 // The file a save of the path writes (file_save.h). A file the save makes

@@ -2,24 +2,24 @@
 // Saving a whole file so that a failed save leaves the old one as it was.
 //
 // The save writes the file the path names as the system resolves it: the
-// system follows the links as it opens the name (a link it does not follow,
-// such as another user's link in a shared folder with the sticky bit, is
-// refused), and the file's real folder and its name there are taken from
-// the open file as the system's bytes, whatever their encoding. The save
-// follows no link itself: it never reads one. Where the system finds no
-// file, a new empty file is made, only where nothing is there as it is
-// made; where something is there by then (a link to nothing yet, or a link
-// or a file another program put there since), the name is looked up
-// through the system again, and where that still finds no file the system
-// makes it, following a link at the name as it follows any, and so
-// refusing one it does not follow, to make the link's target. A file made
-// is removed again should the save fail while its name still holds it. A
-// file another program makes at the name meanwhile is taken as found, never
-// removed; one it makes at a link's target between the save's last look and
-// the system's make, while it is still empty, cannot be told from the
-// save's own. Anything there that is not a regular file (a folder, a named
-// pipe, a device) is refused, and so is a file whose real path is longer
-// than the system tells.
+// system follows the links as it looks the name up, only as a place, which
+// opens nothing (a link it does not follow, such as another user's link in
+// a shared folder with the sticky bit, is refused), and the file's real
+// folder and its name there are taken from the file found as the system's
+// bytes, whatever their encoding. Where the system finds no file, a new
+// empty file is made, only where nothing is there as it is made: such a
+// make opens nothing already there. Where something is there by then, the
+// name is looked up through the system again. Where that still finds no
+// file, a link to nothing yet is there, which the system followed: the file
+// is made the same way at the link's target, read from the link itself,
+// where the system follows that link for the saver too (never another
+// user's link in a shared folder with the sticky bit), and is saved only
+// where the name, looked up again, then leads to it. Only a file the save
+// made so is its own, and it is removed again should the save fail while
+// its name still holds it; whatever another program put there meanwhile is
+// taken as found, and never removed. Nothing but a regular file is ever
+// opened (a folder, a named pipe or a device there is refused unopened), and
+// a file whose real path is longer than the system tells is refused.
 //
 // The text goes into a temporary file beside the file, which gets the
 // file's owner, group and mode, is put on the disk (a flush the disk

@@ -666,8 +666,11 @@ private slots:
     void inPlaceSaveWhoseFlushTheDiskRefuses();
     void inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites_data();
     void inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites();
-    void saveNeverRemovesAFileAnotherProgramMadeAtTheName_data();
-    void saveNeverRemovesAFileAnotherProgramMadeAtTheName();
+    void saveNeverRemovesAFileAnotherProgramPutThere_data();
+    void saveNeverRemovesAFileAnotherProgramPutThere();
+    void saveNeverOpensAPipeOrTerminalPutWhereANewNameLeads_data();
+    void saveNeverOpensAPipeOrTerminalPutWhereANewNameLeads();
+    void newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind_data();
     void newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind();
     void readThatWouldWaitIsRefusedAtOnce_data();
     void readThatWouldWaitIsRefusedAtOnce();
@@ -895,7 +898,7 @@ void TestDatFile::saveThatFailsHalfWayKeepsTheOldFile_data()
     QTest::addColumn<bool>("throughALink");  // the name saved is a link to the file
     QTest::newRow("an old file: kept") << true << 4096 << false;
     QTest::newRow("no file yet: none left") << false << 4096 << false;
-    QTest::newRow("a link to no file yet: its target, made by the system, not left") << false << 4096 << true;
+    QTest::newRow("a link to no file yet: the file made where it leads not left") << false << 4096 << true;
     QTest::newRow("a file-size limit below the text (ulimit -f 64): the old file kept, the process ended before")
         << true << 64 * 1024 << false;
 }
@@ -1165,25 +1168,65 @@ void TestDatFile::inPlaceSaveOverAHugeFileKeepsOnlyWhatItOverwrites()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("radio.dat")});
 }
 
-void TestDatFile::saveNeverRemovesAFileAnotherProgramMadeAtTheName_data()
+void TestDatFile::saveNeverRemovesAFileAnotherProgramPutThere_data()
 {
+    // The save looks at radio.dat and finds no file; just before it makes
+    // one, another program puts its own there (at radio.dat itself, or
+    // where radio.dat, a link to nothing yet, leads: target.dat); then the
+    // save fails.
+    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<QString>("theirs");     // their file, made empty and written as the save goes on;
+                                             // another user's empty file; another name of an empty file
     QTest::addColumn<bool>("flushRefused");  // else a file-size limit below the text makes the save fail
-    QTest::newRow("the disk refuses the flush: the other program's file kept, taken as the save's own and removed "
+    QTest::newRow("their file at the name, the disk refuses the flush: kept, taken as the save's own and removed "
                   "before")
-        << true;
-    QTest::newRow("a file-size limit below the text: the other program's file kept, removed before") << false;
+        << false << "their file" << true;
+    QTest::newRow("their file at the name, a file-size limit below the text: kept, removed before")
+        << false << "their file" << false;
+    QTest::newRow("their file where the link leads, written during the save: kept with its data, taken as the "
+                  "save's own while empty and removed before")
+        << true << "their file" << true;
+    QTest::newRow("another user's empty file where the link leads, the save run as root: kept, removed before")
+        << true << "another user's file" << true;
+    QTest::newRow("another name of an empty file where the link leads: kept, removed before")
+        << true << "another name" << true;
 }
 
-void TestDatFile::saveNeverRemovesAFileAnotherProgramMadeAtTheName()
+void TestDatFile::saveNeverRemovesAFileAnotherProgramPutThere()
 {
+    QFETCH(bool, throughALink);
+    QFETCH(QString, theirs);
     QFETCH(bool, flushRefused);
-    // The save looks at the name and finds no file; another program makes
-    // one there just before the save makes its own; then the save fails.
+    const std::optional<Ownership> nobody = Account(QStringLiteral("nobody"), QStringLiteral("nogroup"), 0);
+    const bool anotherUsers = theirs == QStringLiteral("another user's file");
+    if (anotherUsers && (geteuid() != 0 || !nobody))
+        QSKIP("a file of another user's needs the tests to run as root, and the user nobody");
     const QString file = path(QStringLiteral("radio.dat"));
-    const QByteArray theirs = "the other program's file";
+    const QString their = throughALink ? path(QStringLiteral("target.dat")) : file;
+    if (throughALink)
+        QVERIFY(QFile::link(QStringLiteral("target.dat"), file));
+    const QString elsewhere = path(QStringLiteral("elsewhere.dat"));
+    if (theirs == QStringLiteral("another name"))
+        QVERIFY(WriteAll(elsewhere, {}));
+    const QByteArray contents = theirs == QStringLiteral("their file") ? "the other program's file" : "";
+
+    // The save's first make meets the link, if there is one, and its next
+    // goes where the link leads; the one after makes its temporary file.
+    const int make = throughALink ? 2 : 1;
+    const auto putTheirs = [&] {
+        if (theirs == QStringLiteral("another name"))
+            ::link(qPrintable(elsewhere), qPrintable(their));
+        else
+            WriteAll(their, {});
+        if (anotherUsers)
+            Own(their, *nobody);
+    };
+    MakeActs acts{{make, putTheirs}};
+    if (!contents.isEmpty())
+        acts[make + 1] = [&] { WriteAll(their, contents); };
     std::optional<DatResult> result;
     {
-        const OtherProgramActing other({{1, [&] { WriteAll(file, theirs); }}});
+        const OtherProgramActing other(std::move(acts));
         const auto putBack = qScopeGuard([] { flushFailsIn.clear(); });
         std::optional<FileSizeLimit> limit;
         if (flushRefused)
@@ -1192,27 +1235,104 @@ void TestDatFile::saveNeverRemovesAFileAnotherProgramMadeAtTheName()
             QVERIFY(limit.emplace(64 * 1024).ok());
         IgnoreSaveWarning();
         result = SaveDatFile(file, GoldenImage());
-        QVERIFY2(other.done(), "the other program never got its turn: the save made no file");
+        QVERIFY2(other.done(), "the other program never got its turn: the save made no file where it was expected");
     }
 
     ExpectSaveFailure(*result);
-    QCOMPARE(ReadAll(file), theirs);
-    QCOMPARE(filesLeft(), QStringList{QStringLiteral("radio.dat")});
+    QVERIFY2(QFileInfo(their).isFile(), "their file was removed");
+    QCOMPARE(ReadAll(their), contents);
+    if (anotherUsers)
+        QCOMPARE(OwnershipOf(their).user, nobody->user);
+    QStringList left{QStringLiteral("radio.dat")};
+    if (throughALink) {
+        QVERIFY(QFileInfo(file).isSymLink());
+        left << QStringLiteral("target.dat");
+    }
+    if (theirs == QStringLiteral("another name")) {
+        QCOMPARE(Inode(their), Inode(elsewhere));
+        left << QStringLiteral("elsewhere.dat");
+    }
+    left.sort();
+    QCOMPARE(filesLeft(), left);
+}
+
+void TestDatFile::saveNeverOpensAPipeOrTerminalPutWhereANewNameLeads_data()
+{
+    // radio.dat is a link to nothing yet (target.dat); just before the save
+    // makes its file where the link leads, another program puts a pipe, or a
+    // link to a terminal (a pseudo-terminal's other end), at the link's
+    // target or over the link itself. Opening a serial device raises its
+    // control lines, which may key a radio.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("overTheLink");  // else at the link's target
+    QTest::newRow("a pipe at the link's target: never opened, opened by the make through the link before")
+        << "pipe" << false;
+    QTest::newRow("a terminal at the link's target: never opened, opened before") << "terminal" << false;
+    QTest::newRow("a pipe over the link: never opened, opened before") << "pipe" << true;
+    QTest::newRow("a terminal over the link: never opened, opened before") << "terminal" << true;
+}
+
+void TestDatFile::saveNeverOpensAPipeOrTerminalPutWhereANewNameLeads()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, overTheLink);
+    const QString file = path(QStringLiteral("radio.dat"));
+    QVERIFY(QFile::link(QStringLiteral("target.dat"), file));
+    const QString node = path(QStringLiteral("node"));
+    std::optional<PseudoTerminal> terminal;
+    if (kind == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(qPrintable(node), 0666), 0);
+    } else {
+        terminal.emplace();
+        if (!terminal->isValid())
+            QSKIP("no pseudo-terminal here");
+        QVERIFY(QFile::link(terminal->slavePath(), node));
+    }
+    const QString putAt = overTheLink ? file : path(QStringLiteral("target.dat"));
+
+    // The save's first make meets the link; its next goes where it leads.
+    const OpensWatched watched({node});
+    const OtherProgramActing other({{2, [&] { ::rename(qPrintable(node), qPrintable(putAt)); }}});
+    IgnoreSaveWarning();
+    ExpectSaveFailure(SaveDatFile(file, GoldenImage()));
+    QVERIFY2(other.done(), "the other program never got its turn: the save made no file where the link leads");
+    QCOMPARE(watched.opens(), 0);
+    // Nothing made is left: no regular file at all.
+    const QByteArray folder = QFile::encodeName(dir_->path());
+    for (const QByteArray& name : NamesIn(folder)) {
+        struct stat st {};
+        QCOMPARE(::lstat(folder + '/' + name, &st), 0);
+        QVERIFY2(!S_ISREG(st.st_mode), name.constData());
+    }
+}
+
+void TestDatFile::newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind_data()
+{
+    // The links in the deepest folder: radio.dat to the first, each to the
+    // next, the last to nothing yet.
+    QTest::addColumn<QByteArrayList>("links");
+    QTest::newRow("a new name") << QByteArrayList{};
+    QTest::newRow("a link to nothing yet: its target not left behind, left before") << QByteArrayList{"made.dat"};
+    QTest::newRow("a chain of links to nothing yet: the last one's target not left behind, left before")
+        << QByteArrayList{"chain.dat", "made.dat"};
 }
 
 void TestDatFile::newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind()
 {
+    QFETCH(QByteArrayList, links);
     // A chain of folders deeper than the longest path the system tells
     // (PATH_MAX), the deepest made the working folder, where a new file is
     // saved by its name alone.
     const QByteArray level(200, 'd');
     std::vector<int> folders{::open(QFile::encodeName(dir_->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     const int working = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto putBack = qScopeGuard([&folders, &level, working] {
+    const QByteArrayList names = QByteArrayList{"radio.dat"} + links;
+    const auto putBack = qScopeGuard([&folders, &level, &names, working] {
         if (::fchdir(working) != 0)
             qFatal("The working folder cannot be given back");
         ::close(working);
-        ::unlinkat(folders.back(), "radio.dat", 0);
+        for (const QByteArray& name : names)
+            ::unlinkat(folders.back(), name.constData(), 0);
         for (std::size_t i = folders.size() - 1; i > 0; --i) {
             ::close(folders[i]);
             ::unlinkat(folders[i - 1], level.constData(), AT_REMOVEDIR);
@@ -1225,13 +1345,19 @@ void TestDatFile::newFileWhoseRealPathIsTooLongIsRefusedAndNotLeftBehind()
         folders.push_back(::openat(folders.back(), level.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         QVERIFY(folders.back() >= 0);
     }
+    for (qsizetype i = 0; i < links.size(); ++i)
+        QCOMPARE(::symlinkat(links[i].constData(), folders.back(), names[i].constData()), 0);
     QCOMPARE(::fchdir(folders.back()), 0);
 
     IgnoreSaveWarning();
     ExpectSaveFailure(SaveDatFile(QStringLiteral("radio.dat"), GoldenImage()));
     struct stat st {};
-    QCOMPARE(::fstatat(folders.back(), "radio.dat", &st, AT_SYMLINK_NOFOLLOW), -1);
+    QCOMPARE(::fstatat(folders.back(), names.back().constData(), &st, AT_SYMLINK_NOFOLLOW), -1);
     QCOMPARE(errno, ENOENT);
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        QCOMPARE(::fstatat(folders.back(), names[i].constData(), &st, AT_SYMLINK_NOFOLLOW), 0);
+        QVERIFY(S_ISLNK(st.st_mode));
+    }
 }
 
 void TestDatFile::readThatWouldWaitIsRefusedAtOnce_data()
