@@ -623,6 +623,17 @@ bool Own(const QString& path, const Ownership& owner)
            && (owner.mode == 0 || ::chmod(qPrintable(path), owner.mode) == 0);
 }
 
+// Makes a pipe ("pipe") or a link to a terminal, the other end of the
+// pseudo-terminal, which the caller keeps, at the path: false where none can
+// be made here.
+bool MakePipeOrTerminal(const QString& kind, const QString& path, std::optional<PseudoTerminal>& terminal)
+{
+    if (kind == QStringLiteral("pipe"))
+        return ::mkfifo(qPrintable(path), 0666) == 0;
+    terminal.emplace();
+    return terminal->isValid() && QFile::link(terminal->slavePath(), path);
+}
+
 // Whether the system follows a link in a shared folder with the sticky bit
 // only for the link's owner and the folder's (on by default, off on some
 // build machines; the tests leave the setting as they find it).
@@ -1280,14 +1291,8 @@ void TestDatFile::saveNeverOpensAPipeOrTerminalPutWhereANewNameLeads()
     QVERIFY(QFile::link(QStringLiteral("target.dat"), file));
     const QString node = path(QStringLiteral("node"));
     std::optional<PseudoTerminal> terminal;
-    if (kind == QStringLiteral("pipe")) {
-        QCOMPARE(::mkfifo(qPrintable(node), 0666), 0);
-    } else {
-        terminal.emplace();
-        if (!terminal->isValid())
-            QSKIP("no pseudo-terminal here");
-        QVERIFY(QFile::link(terminal->slavePath(), node));
-    }
+    if (!MakePipeOrTerminal(kind, node, terminal))
+        QSKIP("no pipe or pseudo-terminal can be made here");
     const QString putAt = overTheLink ? file : path(QStringLiteral("target.dat"));
 
     // The save's first make meets the link; its next goes where it leads.
@@ -1680,14 +1685,8 @@ void TestDatFile::pipeOrTerminalRenamedOverTheNameAfterItsLookIsNeverOpened()
     QCOMPARE(::link(qPrintable(file), qPrintable(lookedAt)), 0);
     const QString node = path(QStringLiteral("node"));
     std::optional<PseudoTerminal> terminal;
-    if (kind == QStringLiteral("pipe")) {
-        QCOMPARE(::mkfifo(qPrintable(node), 0666), 0);
-    } else {
-        terminal.emplace();
-        if (!terminal->isValid())
-            QSKIP("no pseudo-terminal here");
-        QVERIFY(QFile::link(terminal->slavePath(), node));
-    }
+    if (!MakePipeOrTerminal(kind, node, terminal))
+        QSKIP("no pipe or pseudo-terminal can be made here");
     MemoryImage image = EveryValueImage(5);
     std::optional<DatResult> loaded;
     FileSave written;
