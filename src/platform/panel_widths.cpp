@@ -29,7 +29,8 @@ std::vector<int> ShownPanelWidths(std::span<const int> widths, int shown)
     return parts;
 }
 
-std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown)
+std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown,
+                                std::span<const bool> keep)
 {
     const std::size_t count = std::min(designed.size(), needed.size());
     std::vector<int> widths(designed.begin(), designed.end());
@@ -46,23 +47,26 @@ std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const i
         totalLack += lack[i];
         left += designed[i];
     }
-    if (totalLack == 0)
-        return widths;
-
-    if (totalRoom >= totalLack) {
-        for (std::size_t i = 0; i < count; ++i)
-            widths[i] += lack[i];
-        for (int owed = totalLack; owed > 0; --owed) {
-            const std::size_t giver = Largest(room, true);
-            --room[giver];
-            --widths[giver];
-        }
-        return widths;
+    // What changes hands: every need where the room covers them all, else
+    // all the room.
+    const int shared = std::min(totalRoom, totalLack);
+    for (int given = 0; given < shared; ++given) {
+        const std::size_t giver = Largest(room, true);
+        --room[giver];
+        --widths[giver];
     }
-
-    for (std::size_t i = 0; i < count; ++i)
-        widths[i] -= room[i];
-    for (int rest = totalRoom; rest > 0; --rest) {
+    // The texts that show whole take first, so that they stay so.
+    int rest = shared;
+    for (std::size_t i = 0; i < count && i < keep.size(); ++i) {
+        if (keep[i]) {
+            const int taken = std::min(lack[i], rest);
+            widths[i] += taken;
+            rest -= taken;
+            lack[i] = 0;
+        }
+    }
+    // The others share the rest.
+    for (; rest > 0; --rest) {
         const std::size_t taker = Largest(lack, false);
         --lack[taker];
         ++widths[taker];

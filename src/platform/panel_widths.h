@@ -21,10 +21,14 @@
 // a time from the one with the most room left (the later of equals), so
 // that every panel keeps as much room as it can; what lies past the end of
 // the row stays there. Where that room does not cover every need, the
-// panels with room keep in view only what their texts need and the short
-// ones share the rest, a pixel at a time to the one that lacks most (the
-// earlier of equals): their texts are cut.
-std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown);
+// panels with room keep in view only what their texts need, and the short
+// ones take the rest in turn: first those `keep` marks (the panels whose
+// texts show whole, to stay so), each all it lacks, from the left; then
+// the others share what is left, a pixel at a time to the one that lacks
+// most (the earlier of equals). The texts that do not get all they lack
+// are cut. A panel missing from `keep` is not marked.
+std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown,
+                                std::span<const bool> keep = {});
 
 // What shows of each panel of the given widths, side by side from the left
 // end of a row that shows `shown` pixels.

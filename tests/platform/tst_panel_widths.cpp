@@ -1,10 +1,11 @@
 // Panels side by side share their width among their texts: a panel keeps
 // its designed width while every text fits its own; one whose text needs
 // more takes it from the panels with room to spare, the bar as wide as
-// before; where there is not room enough, the short ones share what there
-// is and the status bar shows their texts cut, whole in the tip and the
-// name a screen reader reads. Where the bar shows less than its panels
-// take (its window narrowed), only what shows counts, room and need alike.
+// before; where there is not room enough, the texts that show whole take
+// first and stay whole, the others share what is left, and the status bar
+// shows their texts cut, whole in the tip and the name a screen reader
+// reads. Where the bar shows less than its panels take (its window
+// narrowed), only what shows counts, room and need alike.
 
 #include "core/status_panels.h"
 #include "platform/geometry.h"
@@ -25,9 +26,10 @@ std::span<const int> Span(const QList<int>& values)
     return {values.constData(), static_cast<std::size_t>(values.size())};
 }
 
-QList<int> Fit(const QList<int>& designed, const QList<int>& needed, int shown)
+QList<int> Fit(const QList<int>& designed, const QList<int>& needed, int shown, const QList<bool>& keep = {})
 {
-    const std::vector<int> widths = FitPanelWidths(Span(designed), Span(needed), shown);
+    const std::span<const bool> kept(keep.constData(), static_cast<std::size_t>(keep.size()));
+    const std::vector<int> widths = FitPanelWidths(Span(designed), Span(needed), shown, kept);
     return QList<int>(widths.begin(), widths.end());
 }
 
@@ -48,6 +50,16 @@ QString Joined(const QList<int>& values)
 int Sum(const QList<int>& values)
 {
     return std::accumulate(values.begin(), values.end(), 0);
+}
+
+// Which panels of the given widths show what their texts need.
+QList<bool> Whole(const QList<int>& widths, const QList<int>& needed, int shown)
+{
+    const QList<int> parts = Shown(widths, shown);
+    QList<bool> whole;
+    for (int i = 0; i < widths.size(); ++i)
+        whole << (needed[i] <= parts[i]);
+    return whole;
 }
 
 // The room a panel's label leaves its text: inside its frame and margins,
@@ -93,6 +105,9 @@ private slots:
     void what_shows_of_each_panel_data();
     void what_shows_of_each_panel();
     void any_texts_keep_the_bar_and_serve_every_need_there_is_room_for();
+    void short_room_cuts_the_new_text_not_the_whole_ones_data();
+    void short_room_cuts_the_new_text_not_the_whole_ones();
+    void no_whole_text_is_cut_for_another_that_grows_or_comes_into_view();
 
     void a_text_that_needs_more_takes_room_and_gives_it_back();
     void without_room_anywhere_a_text_shows_cut_and_whole_in_its_tip_and_name();
@@ -216,6 +231,91 @@ void TestPanelWidths::any_texts_keep_the_bar_and_serve_every_need_there_is_room_
                 QVERIFY2(after[i] >= needed[i], qPrintable(where));
             else if (inRow[i])
                 QVERIFY2(after[i] <= needed[i], qPrintable(where));
+        }
+    }
+}
+
+// The room is short: the panels whose texts show whole (kept) take first,
+// from the left, each all it lacks; the others share the rest. Before, all
+// that lacked shared the room alike, and texts that showed whole were cut
+// with the new one.
+void TestPanelWidths::short_room_cuts_the_new_text_not_the_whole_ones_data()
+{
+    QTest::addColumn<QList<int>>("designed");
+    QTest::addColumn<QList<int>>("needed");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QList<bool>>("keep");
+    QTest::addColumn<QList<int>>("widths");
+
+    QTest::newRow("a text grown after a whole one is cut alone (both were cut)")
+        << QList<int>{40, 40, 40, 40} << QList<int>{60, 30, 80, 10} << 160 << QList<bool>{true, true, false, true}
+        << QList<int>{60, 30, 60, 10};
+    QTest::newRow("a text grown before a whole one is cut alone (both were cut)")
+        << QList<int>{40, 40, 40} << QList<int>{70, 10, 60} << 120 << QList<bool>{false, true, true}
+        << QList<int>{50, 10, 60};
+    QTest::newRow("a panel come into view takes what the whole texts leave (it took the room first)")
+        << QList<int>{50, 50, 50, 50} << QList<int>{40, 80, 20, 100} << 151 << QList<bool>{true, true, true, false}
+        << QList<int>{40, 80, 20, 60};
+    QTest::newRow("too little for the whole texts: the earlier stay whole (each was cut)")
+        << QList<int>{50, 50, 50} << QList<int>{70, 10, 80} << 150 << QList<bool>{true, true, true}
+        << QList<int>{70, 10, 70};
+}
+
+void TestPanelWidths::short_room_cuts_the_new_text_not_the_whole_ones()
+{
+    QFETCH(QList<int>, designed);
+    QFETCH(QList<int>, needed);
+    QFETCH(int, shown);
+    QFETCH(QList<bool>, keep);
+    QFETCH(QList<int>, widths);
+    const QList<int> fitted = Fit(designed, needed, shown, keep);
+    QVERIFY2(fitted == widths, qPrintable(QStringLiteral("%1, wanted %2").arg(Joined(fitted), Joined(widths))));
+}
+
+// Whatever the texts and what shows of the row, step after step: one
+// panel's text changes, or the row widens. The texts that showed whole are
+// kept, and every one of them but the one that changed still shows whole,
+// unless that one takes back room of its own share that a whole text had
+// taken. Before, the panels that lacked shared the room alike, and a text
+// grown elsewhere or a panel come into view cut texts that showed whole.
+void TestPanelWidths::no_whole_text_is_cut_for_another_that_grows_or_comes_into_view()
+{
+    std::minstd_rand random(20240618);
+    std::uniform_int_distribution<int> length(0, 300);
+    for (int round = 0; round < 2000; ++round) {
+        QList<int> designed;
+        QList<int> needed;
+        for (int i = 0; i < 11; ++i) {
+            designed << length(random);
+            needed << length(random) / (1 + round % 4);
+        }
+        int shown = length(random) * 11;
+        QList<bool> whole = Whole(Fit(designed, needed, shown), needed, shown);
+        for (int step = 0; step < 6; ++step) {
+            QList<bool> keep = whole;
+            const int changed = step % 2 == 0 ? length(random) % 11 : -1;
+            bool ownShareTakenBack = false;
+            QString what;
+            if (changed >= 0) {
+                const int inView = Shown(designed, shown)[changed];
+                const int grown = length(random);
+                ownShareTakenBack = std::min(grown, inView) > std::min(needed[changed], inView);
+                needed[changed] = grown;
+                keep[changed] = false;
+                what = QStringLiteral("panel %1 needs %2").arg(changed + 1).arg(grown);
+            } else {
+                shown += 1 + length(random) / 5;
+                what = QStringLiteral("%1 shown").arg(shown);
+            }
+            const QList<int> widths = Fit(designed, needed, shown, keep);
+            const QList<bool> after = Whole(widths, needed, shown);
+            const QString where = QStringLiteral("designed %1, needed %2, %3: %4")
+                                      .arg(Joined(designed), Joined(needed), what, Joined(widths));
+            for (int i = 0; i < designed.size(); ++i) {
+                if (keep[i] && !ownShareTakenBack)
+                    QVERIFY2(after[i], qPrintable(QStringLiteral("panel %1 cut; %2").arg(i + 1).arg(where)));
+            }
+            whole = after;
         }
     }
 }
