@@ -18,12 +18,17 @@ namespace {
 // where the panel shows it cut.
 const BiText kPanelDescription{QStringLiteral("状态栏第 %1 栏"), QStringLiteral("Status bar panel %1")};
 
-// The width a label takes around its text, as QLabel draws a left-aligned
-// line: its frame and contents margins on either side, its margin on either
-// side, and the indent before the text (with none set, a framed label
-// indents its text by half an "x", less its margin). QLabel cuts the text at
-// the right margin.
-int SpaceAroundText(const QLabel* label)
+// The width a label takes before its text and after it, as QLabel draws a
+// left-aligned line: before, its frame and contents margin, its margin and
+// the indent (with none set, a framed label indents its text by half an
+// "x", less its margin); after, its margin, contents margin and frame.
+// QLabel cuts the text where the space after it begins.
+struct TextSpace {
+    int before = 0;
+    int after = 0;
+};
+
+TextSpace SpaceAroundText(const QLabel* label)
 {
     const QMargins contents = label->contentsMargins();
     const int margin = label->margin();
@@ -31,7 +36,7 @@ int SpaceAroundText(const QLabel* label)
     if (indent < 0)
         indent =
             label->frameWidth() > 0 ? QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 - margin : 0;
-    return contents.left() + contents.right() + 2 * margin + std::max(0, indent);
+    return {contents.left() + margin + std::max(0, indent), margin + contents.right()};
 }
 
 // The width of a line of text in the label's font: its advance rounded up,
@@ -43,6 +48,18 @@ int TextWidth(const QLabel* label, const QString& text)
     const int advance = static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)));
     const int laidOut = QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, text).width();
     return std::max(advance, laidOut);
+}
+
+// The text cut to end in an ellipsis, as much of it as fits `room` laid out
+// as a line (QFontMetrics::elidedText lets its advance run a fraction of a
+// pixel over); nothing where not even the ellipsis fits.
+QString CutText(const QLabel* label, const QString& text, int room)
+{
+    const QFontMetrics metrics(label->font());
+    QString cut = metrics.elidedText(text, Qt::ElideRight, room);
+    for (int less = room - 1; less >= 0 && TextWidth(label, cut) > room; --less)
+        cut = metrics.elidedText(text, Qt::ElideRight, less);
+    return cut;
 }
 }  // namespace
 
@@ -83,9 +100,12 @@ void StatusBar::bind(StatusPanels& panels)
     };
 }
 
-// A new text may need more or less than the panel has: the widths follow it.
+// A new text may need more or less than the panel has: the widths follow it,
+// and until it shows whole, it takes only what the texts that do leave.
 void StatusBar::showPanel(int panel, const QString& text)
 {
+    if (text != texts_[panel - 1])
+        whole_[panel - 1] = false;
     texts_[panel - 1] = text;
     QLabel* label = labels_[panel - 1];
     label->setAccessibleName(text);
@@ -125,23 +145,26 @@ void StatusBar::resizeEvent(QResizeEvent*)
 
 // The panels' designed widths are taken from the running sum of their twips,
 // so that the rounding of each to whole pixels does not add up along the
-// bar; what shows of the bar is then shared out among the texts. A text
-// that still does not fit what shows of its panel shows cut, with an
-// ellipsis, and whole in the panel's tip and name.
+// bar; what shows of the bar is then shared out among the texts, the texts
+// that show whole first. A text that still does not fit what shows of its
+// panel, up to the space after the text or the bar's end, whichever comes
+// first, shows cut, with an ellipsis, and whole in the panel's tip and name.
 void StatusBar::place()
 {
     std::array<int, kStatusPanels> designed{};
     std::array<int, kStatusPanels> needed{};
+    std::array<TextSpace, kStatusPanels> spaces{};
     double sum = 0;
     int left = 0;
     for (int i = 0; i < kStatusPanels; ++i) {
         sum += widths_[i];
         const int right = TwipsToPixels(sum);
         designed[i] = right - left;
-        needed[i] = SpaceAroundText(labels_[i]) + TextWidth(labels_[i], texts_[i]);
+        spaces[i] = SpaceAroundText(labels_[i]);
+        needed[i] = spaces[i].before + TextWidth(labels_[i], texts_[i]) + spaces[i].after;
         left = right;
     }
-    const std::vector<int> widths = FitPanelWidths(designed, needed, width());
+    const std::vector<int> widths = FitPanelWidths(designed, needed, width(), whole_);
     const std::vector<int> shown = ShownPanelWidths(widths, width());
     left = 0;
     for (int i = 0; i < kStatusPanels; ++i) {
@@ -149,14 +172,11 @@ void StatusBar::place()
         const auto at = static_cast<std::size_t>(i);
         label->setGeometry(left, 0, widths[at], height());
         left += widths[at];
+        const TextSpace& space = spaces[at];
+        const int room = std::max(0, std::min(widths[at] - space.after, shown[at]) - space.before);
         const QString& text = texts_[i];
-        if (needed[i] <= shown[at]) {
-            label->setText(text);
-            label->setToolTip(QString());
-        } else {
-            const int room = std::max(0, shown[at] - SpaceAroundText(label));
-            label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, room));
-            label->setToolTip(text);
-        }
+        whole_[at] = TextWidth(label, text) <= room;
+        label->setText(whole_[at] ? text : CutText(label, text, room));
+        label->setToolTip(whole_[at] ? QString() : text);
     }
 }

@@ -4,9 +4,11 @@
 // needs more than shows of it: then it takes the width from panels with
 // room to spare in what shows of the bar (platform/panel_widths.h), and
 // gives it back once its text fits again. A panel past the bar's end keeps
-// its width there. Where no panel has room left, the text shows cut with an
-// ellipsis inside the bar, whole in the panel's tip and in the name screen
-// readers read.
+// its width there. A text that shows whole stays whole while another
+// panel's text changes and while the bar widens: a new text, and a panel
+// that comes into view, take only what those leave. Where no panel has
+// room left, the text shows cut with an ellipsis inside the bar, whole in
+// the panel's tip and in the name screen readers read.
 
 #include "core/status_panels.h"
 
@@ -50,5 +52,8 @@ private:
     std::array<QLabel*, kStatusPanels> labels_{};
     std::array<QString, kStatusPanels> texts_;
     std::array<double, kStatusPanels> widths_{};
+    // Whether each panel shows its text whole, as last placed; a new text
+    // does not until it is placed.
+    std::array<bool, kStatusPanels> whole_{};
     StatusPanels* bound_ = nullptr;
 };

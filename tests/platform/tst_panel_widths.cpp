@@ -85,6 +85,13 @@ int TextWidth(const QLabel* label, const QString& text)
     return QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, text).width();
 }
 
+// The panel shows its whole text inside the bar.
+bool ShowsWhole(const StatusBar& bar, int panel)
+{
+    const QLabel* label = bar.panel(panel);
+    return label->text() == bar.panelText(panel) && TextWidth(label, label->text()) <= TextRoomInBar(label, bar.width());
+}
+
 // A bar of panels `pixels` wide each, as wide as they are, showing `panels`.
 void SetUpBar(StatusBar& bar, StatusPanels& panels, int pixels)
 {
@@ -112,6 +119,8 @@ private slots:
     void a_text_that_needs_more_takes_room_and_gives_it_back();
     void without_room_anywhere_a_text_shows_cut_and_whole_in_its_tip_and_name();
     void a_narrower_bar_shares_only_what_shows_of_it();
+    void a_whole_text_stays_whole_as_another_grows_and_the_bar_widens();
+    void a_panel_cut_by_the_bar_end_shows_an_ellipsis_where_one_fits();
 };
 
 void TestPanelWidths::widths_for_texts_data()
@@ -434,6 +443,75 @@ void TestPanelWidths::a_narrower_bar_shares_only_what_shows_of_it()
     QCOMPARE(tenth->text(), band);
     QCOMPARE(bar.panel(11)->text(), QStringLiteral("Company"));
     QCOMPARE(bar.panel(11)->toolTip(), QString());
+}
+
+// A bar that shows its first two panels and some of the third, the first
+// holding a text wider than its share: a fault text in panel 2 is cut, and
+// the first stays whole; the bar widened a pixel at a time to all its
+// panels, no text that shows whole is cut, as panel 4 with another fault
+// text comes into view. Before, the fault cut the first text too, and
+// panel 4 took the room of the whole texts as it came into view.
+void TestPanelWidths::a_whole_text_stays_whole_as_another_grows_and_the_bar_widens()
+{
+    StatusPanels panels;
+    StatusBar bar;
+    SetUpBar(bar, panels, 90);
+    bar.show();
+    bar.resize(200, 20);
+    const QString first = QStringLiteral("Model number:");
+    const QString fault = QStringLiteral("Communication fault.");
+    panels.setText(1, first);
+    QVERIFY(bar.panel(1)->width() > 90);
+    QVERIFY(ShowsWhole(bar, 1));
+
+    panels.setText(2, fault);
+    QVERIFY(ShowsWhole(bar, 1));
+    QVERIFY(!ShowsWhole(bar, 2));
+    QVERIFY(bar.panel(2)->text().endsWith(QChar(0x2026)));
+
+    panels.setText(4, fault);
+    QList<bool> whole;
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
+        whole << ShowsWhole(bar, panel);
+    for (int width = 201; width <= kStatusPanels * 90; ++width) {
+        bar.resize(width, 20);
+        for (int panel = 1; panel <= kStatusPanels; ++panel) {
+            const bool now = ShowsWhole(bar, panel);
+            QVERIFY2(now || !whole[panel - 1],
+                     qPrintable(QStringLiteral("panel %1 cut at %2 px: \"%3\"")
+                                    .arg(panel)
+                                    .arg(width)
+                                    .arg(bar.panel(panel)->text())));
+            whole[panel - 1] = now;
+        }
+    }
+    QVERIFY2(!whole.contains(false), qPrintable(bar.panel(2)->text() + bar.panel(4)->text()));
+}
+
+// Every panel holds a text wider than its share, so that none has room to
+// give: the panel the bar's end cuts shows its text cut, ending in "…"
+// wherever that fits between the text's indent and the bar's end. Before,
+// the panel's right frame, past the end, was counted, and it showed nothing.
+void TestPanelWidths::a_panel_cut_by_the_bar_end_shows_an_ellipsis_where_one_fits()
+{
+    StatusPanels panels;
+    StatusBar bar;
+    SetUpBar(bar, panels, 100);
+    bar.show();
+    const QString text = QStringLiteral("A text a good deal wider than one hundred pixels");
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
+        panels.setText(panel, text);
+    const QString ellipsis(QChar(0x2026));
+    QLabel* tenth = bar.panel(10);
+    for (int width = 900; width <= 1000; ++width) {
+        bar.resize(width, 20);
+        QCOMPARE(tenth->geometry(), QRect(900, 0, 100, 20));
+        const int room = std::max(0, TextRoomInBar(tenth, width));
+        const QString where = QStringLiteral("%1 px shown, \"%2\" in %3 px").arg(width - 900).arg(tenth->text()).arg(room);
+        QVERIFY2(TextWidth(tenth, tenth->text()) <= room, qPrintable(where));
+        QVERIFY2(tenth->text().endsWith(ellipsis) || TextWidth(tenth, ellipsis) > room, qPrintable(where));
+        QCOMPARE(tenth->toolTip(), text);
+    }
 }
 
 QTEST_MAIN(TestPanelWidths)
