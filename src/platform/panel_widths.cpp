@@ -16,6 +16,17 @@ std::size_t Largest(const std::vector<int>& values, bool laterOfEquals)
     return largest;
 }
 
+// Takes `pixels` from the panels' widths, a pixel at a time from the one
+// with the most left to give (the later of equals).
+void GiveWidth(std::vector<int>& toGive, int pixels, std::vector<int>& widths)
+{
+    for (; pixels > 0; --pixels) {
+        const std::size_t giver = Largest(toGive, true);
+        --toGive[giver];
+        --widths[giver];
+    }
+}
+
 }  // namespace
 
 std::vector<int> ShownPanelWidths(std::span<const int> widths, int shown)
@@ -37,35 +48,45 @@ std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const i
     const std::vector<int> inView = ShownPanelWidths(designed, shown);
     std::vector<int> room(count);
     std::vector<int> lack(count);
+    std::vector<bool> kept(count);
     int totalRoom = 0;
     int totalLack = 0;
+    int keptLack = 0;
     int left = 0;
     for (std::size_t i = 0; i < count; ++i) {
         room[i] = std::max(0, inView[i] - needed[i]);
         lack[i] = left < shown ? std::max(0, needed[i] - inView[i]) : 0;
+        kept[i] = i < keep.size() && keep[i];
         totalRoom += room[i];
         totalLack += lack[i];
+        keptLack += kept[i] ? lack[i] : 0;
         left += designed[i];
     }
     // What changes hands: every need where the room covers them all, else
-    // all the room.
-    const int shared = std::min(totalRoom, totalLack);
-    for (int given = 0; given < shared; ++given) {
-        const std::size_t giver = Largest(room, true);
-        --room[giver];
-        --widths[giver];
+    // all the room; and where that is short of what the kept texts lack,
+    // what shows of the other panels.
+    const int fromRoom = std::min(totalRoom, totalLack);
+    GiveWidth(room, fromRoom, widths);
+    std::vector<int> others(count);
+    int totalOthers = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        others[i] = kept[i] ? 0 : std::min(needed[i], inView[i]);
+        totalOthers += others[i];
     }
-    // The texts that show whole take first, so that they stay so.
-    int rest = shared;
-    for (std::size_t i = 0; i < count && i < keep.size(); ++i) {
-        if (keep[i]) {
+    const int fromOthers = std::min(std::max(0, keptLack - totalRoom), totalOthers);
+    GiveWidth(others, fromOthers, widths);
+
+    // The kept texts take first, so that they stay whole; the others share
+    // the rest.
+    int rest = fromRoom + fromOthers;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kept[i]) {
             const int taken = std::min(lack[i], rest);
             widths[i] += taken;
             rest -= taken;
             lack[i] = 0;
         }
     }
-    // The others share the rest.
     for (; rest > 0; --rest) {
         const std::size_t taker = Largest(lack, false);
         --lack[taker];

@@ -25,8 +25,11 @@
 // ones take the rest in turn: first those `keep` marks (the panels whose
 // texts show whole, to stay so), each all it lacks, from the left; then
 // the others share what is left, a pixel at a time to the one that lacks
-// most (the earlier of equals). The texts that do not get all they lack
-// are cut. A panel missing from `keep` is not marked.
+// most (the earlier of equals). Where the room does not cover even the
+// marked ones, the others give them what shows of their own panels, a
+// pixel at a time from the one with the most left in view (the later of
+// equals). The texts that do not get all they need are cut. A panel
+// missing from `keep` is not marked.
 std::vector<int> FitPanelWidths(std::span<const int> designed, std::span<const int> needed, int shown,
                                 std::span<const bool> keep = {});
 

@@ -6,9 +6,10 @@
 // gives it back once its text fits again. A panel past the bar's end keeps
 // its width there. A text that shows whole stays whole while another
 // panel's text changes and while the bar widens: a new text, and a panel
-// that comes into view, take only what those leave. Where no panel has
-// room left, the text shows cut with an ellipsis inside the bar, whole in
-// the panel's tip and in the name screen readers read.
+// that comes into view, take only what those leave, of their own panels
+// too. Where no panel has room left, the text shows cut with an ellipsis
+// inside the bar, whole in the panel's tip and in the name screen readers
+// read.
 
 #include "core/status_panels.h"
 

@@ -13,7 +13,8 @@
 // included; where the window shows less of the bar than the panels' shares
 // of the screen (a small screen, a narrowed window), a panel's text shows
 // whole or cut with an ellipsis and whole in its tip, never cut by the
-// bar's end, and a failed link pushes no panel out of view.
+// bar's end; a failed link pushes no panel out of view and cuts no text
+// that showed whole but its own, and widening the window cuts none.
 
 #include "alignment/adj_table.h"
 #include "app/mdimain.h"
@@ -203,6 +204,9 @@ std::array<QStringList, kStatusPanels> PanelTexts(const QFont& font)
     return texts;
 }
 
+// The panel a failed transfer tells of its fault in.
+constexpr int kTransferFaultPanel = 2;
+
 // A row for each language: the column "chinese" says which.
 void AddLanguageRows()
 {
@@ -356,15 +360,17 @@ public:
     // as the window shows it: the whole text inside what shows of the bar,
     // with no tip; or, cut, what fits there ending in "…" (nothing, where not
     // even that fits), whole in its tip. A screen reader reads the whole text
-    // as the panel's name. A panel narrower than its share (it gives room to
-    // another) and a panel whose text fits what shows of its share show
-    // their texts whole.
+    // as the panel's name. Where a text in view shows cut, no panel shows
+    // more than its text needs: the room is all given out. (A panel may
+    // show less than its share, and a text that would fit its share cut,
+    // where texts that showed whole before hold that room: the text that
+    // changed, or the panel that came into view, takes what is short.)
     std::array<PanelView, kStatusPanels> checkPanelsInView(const QWidget* window, const StatusBar* bar,
                                                            const QString& where)
     {
         std::array<PanelView, kStatusPanels> views;
-        const QRect barShown = Shown(window, bar);
-        double twips = 0;
+        QStringList cut;
+        QStringList spare;
         for (int panel = 1; panel <= kStatusPanels; ++panel) {
             QLabel* label = bar->panel(panel);
             const QString whole = StatusBar1.text(panel);
@@ -389,25 +395,36 @@ public:
                 && (!label->text().isEmpty() || LineWidth(label, ellipsis) <= room.width()))
                 faults << QStringLiteral("%1: shows \"%2\" of \"%3\", with no \"…\"").arg(here, label->text(), whole);
 
-            const int left = TwipsToPixels(twips);
-            twips += bar->panelWidth(panel);
-            const QRect share(left, 0, TwipsToPixels(twips) - left, bar->height());
-            // What the panel needs: its text and what the label puts around it.
+            // What the panel needs: its text, as wide as the bar measures it,
+            // and what the label puts around it.
             const int around = label->width() - LabelTextRoom(label).width();
-            const int needed = around + LineWidth(label, whole);
+            const int needed = around + std::max(LineWidth(label, whole), TextWidth(label, whole));
             const int shown = Shown(window, label).width();
-            if (label->width() < share.width() && (!view.whole || shown < needed))
-                faults << QStringLiteral("%1: gives room to another panel, and shows \"%2\" of \"%3\" in %4 px "
-                                         "of the %5 it needs")
-                              .arg(here, label->text(), whole)
-                              .arg(shown)
-                              .arg(needed);
-            if (needed <= share.intersected(barShown).width() && !view.whole)
-                faults << QStringLiteral("%1: \"%2\" fits what shows of its share, and shows as \"%3\" in %4 px")
-                              .arg(here, whole, label->text())
-                              .arg(room.width());
+            if (view.inView && !view.whole)
+                cut << QString::number(panel);
+            if (shown > needed)
+                spare << QStringLiteral("%1 (%2 px)").arg(panel).arg(shown - needed);
         }
+        if (!cut.isEmpty() && !spare.isEmpty())
+            faults << QStringLiteral("%1: status panels %2 show their texts cut, and panels %3 show more than their "
+                                     "texts need")
+                          .arg(where, cut.join(QStringLiteral(", ")), spare.join(QStringLiteral(", ")));
         return views;
+    }
+
+    // Every panel but `changed` (0: none) that showed its text whole before
+    // still does.
+    void checkNoWholeTextCut(const StatusBar* bar, const std::array<PanelView, kStatusPanels>& before,
+                             const std::array<PanelView, kStatusPanels>& after, int changed, const QString& where)
+    {
+        for (int panel = 1; panel <= kStatusPanels; ++panel) {
+            const auto at = static_cast<std::size_t>(panel - 1);
+            if (panel != changed && before[at].whole && !after[at].whole)
+                faults << QStringLiteral("%1, status panel %2: showed \"%3\" whole before, now \"%4\"")
+                              .arg(where)
+                              .arg(panel)
+                              .arg(before[at].text, bar->panel(panel)->text());
+        }
     }
 
 private:
@@ -618,8 +635,9 @@ private slots:
     void every_text_of_the_status_panels_shows_whole();
     void failed_channel_read_shows_its_fault_whole_data();
     void failed_channel_read_shows_its_fault_whole();
-    void panels_take_room_only_from_what_shows_of_the_bar_data();
-    void panels_take_room_only_from_what_shows_of_the_bar();
+    void a_failed_read_cuts_no_text_but_its_own_where_the_bar_shows_less_data();
+    void a_failed_read_cuts_no_text_but_its_own_where_the_bar_shows_less();
+    void widening_the_window_cuts_no_whole_text();
 
 private:
     void failChannelRead();
@@ -779,7 +797,7 @@ void TestValuesFit::failed_channel_read_shows_its_fault_whole()
     QVERIFY2(walk.faults.isEmpty(), "status panel texts not shown whole (listed above)");
 }
 
-void TestValuesFit::panels_take_room_only_from_what_shows_of_the_bar_data()
+void TestValuesFit::a_failed_read_cuts_no_text_but_its_own_where_the_bar_shows_less_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("windowWidth");  // in pixels; 0: the screen's, as the start-up makes it
@@ -788,16 +806,20 @@ void TestValuesFit::panels_take_room_only_from_what_shows_of_the_bar_data()
         const char* language = chinese ? ", Chinese" : ", English";
         QTest::newRow(qPrintable(QStringLiteral("640 x 480 screen") + QLatin1String(language)))
             << QSize(640, 480) << 0 << chinese;
-        QTest::newRow(qPrintable(QStringLiteral("window 800 wide") + QLatin1String(language)))
-            << QSize(1280, 800) << 800 << chinese;
+        for (const int windowWidth : {800, 260}) {
+            QTest::newRow(qPrintable(QStringLiteral("window %1 wide").arg(windowWidth) + QLatin1String(language)))
+                << QSize(1280, 800) << windowWidth << chinese;
+        }
     }
 }
 
 // The main window's inside is narrower than the screen whose shares the
 // panels have: the identity read at start-up and the fault of a failed
-// read show whole or cut with their tips, no panel cuts its text for
-// another, and a panel that showed before the read still shows.
-void TestValuesFit::panels_take_room_only_from_what_shows_of_the_bar()
+// read show whole or cut with their tips, a panel that showed before the
+// read still shows, and every text that showed whole but the fault's own
+// still does. Before, the fault cut every text that had taken room from
+// another panel.
+void TestValuesFit::a_failed_read_cuts_no_text_but_its_own_where_the_bar_shows_less()
 {
     QFETCH(QSize, screen);
     QFETCH(int, windowWidth);
@@ -827,9 +849,43 @@ void TestValuesFit::panels_take_room_only_from_what_shows_of_the_bar()
         if (before[i].inView && !after[i].inView)
             walk.faults << QStringLiteral("status panel %1: showed before the read, now lies out of view").arg(i + 1);
     }
+    walk.checkNoWholeTextCut(bar, before, after, kTransferFaultPanel, QStringLiteral("after the failed read"));
     for (const QString& fault : walk.faults)
         qWarning().noquote() << fault;
     QVERIFY2(walk.faults.isEmpty(), "status panel texts cut or out of view (listed above)");
+}
+
+// A failed read and a failed identification tell of their faults in
+// panels 2 and 4, in English, too wide for their shares; the window,
+// narrowed until it shows only the first panels, is widened a pixel at a
+// time to the screen's width. No text that shows whole is cut, the panels
+// show their texts whole or cut with "…" where it fits and their tips, and
+// at the screen's width every text shows whole. Before, panel 4 took the
+// room that kept panel 2 whole as it came into view.
+void TestValuesFit::widening_the_window_cuts_no_whole_text()
+{
+    constexpr int kNarrowWindow = 150;  // pixels: the first two panels and some of the third show
+    StatusBar1.setText(kTransferFaultPanel, LinkText::CommFaultPanel.text());
+    StatusBar1.setText(IdentPanel::Serial, LinkText::CommFaultPanel.text());
+    StatusBar* bar = main_->statusBar();
+    const int screenWidth = ScreenPixels().width();
+
+    FitWalk walk;
+    std::array<PanelView, kStatusPanels> before;
+    for (int width = kNarrowWindow; width <= screenWidth && walk.faults.isEmpty(); ++width) {
+        main_->setWidth(PixelsToTwips(width));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString where = QStringLiteral("window %1 wide").arg(width);
+        const std::array<PanelView, kStatusPanels> after = walk.checkPanelsInView(main_, bar, where);
+        if (width > kNarrowWindow)
+            walk.checkNoWholeTextCut(bar, before, after, 0, where);
+        before = after;
+    }
+    if (walk.faults.isEmpty())
+        walk.checkStatusPanels(main_, bar, QStringLiteral("window as wide as the screen"));
+    for (const QString& fault : walk.faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(walk.faults.isEmpty(), "status panel texts cut (listed above)");
 }
 
 // The radio no longer answers: the channel window's Read runs out of
@@ -845,7 +901,7 @@ void TestValuesFit::failChannelRead()
     // Through every retry: a read waiting to retry is no longer busy.
     QVERIFY(clock_->advanceUntil([&] { return !link.underWay() && !ports_->isOpen(kAppPort); }, 600000));
     QCOMPARE(recorder_->takeTexts(), QStringList{LinkText::FailConnect().text.text()});
-    QCOMPARE(StatusBar1.text(2), LinkText::CommFaultPanel.text());
+    QCOMPARE(StatusBar1.text(kTransferFaultPanel), LinkText::CommFaultPanel.text());
 }
 
 QTEST_MAIN(TestValuesFit)

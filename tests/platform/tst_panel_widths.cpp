@@ -245,9 +245,10 @@ void TestPanelWidths::any_texts_keep_the_bar_and_serve_every_need_there_is_room_
 }
 
 // The room is short: the panels whose texts show whole (kept) take first,
-// from the left, each all it lacks; the others share the rest. Before, all
-// that lacked shared the room alike, and texts that showed whole were cut
-// with the new one.
+// from the left, each all it lacks, where the room does not cover them also
+// from what shows of the other panels; the others share the rest. Before,
+// all that lacked shared the room alike, and texts that showed whole were
+// cut with the new one.
 void TestPanelWidths::short_room_cuts_the_new_text_not_the_whole_ones_data()
 {
     QTest::addColumn<QList<int>>("designed");
@@ -265,6 +266,11 @@ void TestPanelWidths::short_room_cuts_the_new_text_not_the_whole_ones_data()
     QTest::newRow("a panel come into view takes what the whole texts leave (it took the room first)")
         << QList<int>{50, 50, 50, 50} << QList<int>{40, 80, 20, 100} << 151 << QList<bool>{true, true, true, false}
         << QList<int>{40, 80, 20, 60};
+    QTest::newRow("a grown text too wide for its share leaves a whole text the room it lent (it took it back)")
+        << QList<int>{50, 50, 50} << QList<int>{90, 120, 20} << 150 << QList<bool>{true, false, true}
+        << QList<int>{90, 40, 20};
+    QTest::newRow("a grown text that fits its share leaves a whole text the room it lent (it took it back)")
+        << QList<int>{50, 50} << QList<int>{80, 40} << 100 << QList<bool>{true, false} << QList<int>{80, 20};
     QTest::newRow("too little for the whole texts: the earlier stay whole (each was cut)")
         << QList<int>{50, 50, 50} << QList<int>{70, 10, 80} << 150 << QList<bool>{true, true, true}
         << QList<int>{70, 10, 70};
@@ -283,10 +289,11 @@ void TestPanelWidths::short_room_cuts_the_new_text_not_the_whole_ones()
 
 // Whatever the texts and what shows of the row, step after step: one
 // panel's text changes, or the row widens. The texts that showed whole are
-// kept, and every one of them but the one that changed still shows whole,
-// unless that one takes back room of its own share that a whole text had
-// taken. Before, the panels that lacked shared the room alike, and a text
-// grown elsewhere or a panel come into view cut texts that showed whole.
+// kept, and every one of them but the one that changed still shows whole;
+// the row keeps its width, and a text is cut only where no panel shows
+// more than its text needs. Before, the panels that lacked shared the room
+// alike, and a text grown elsewhere or a panel come into view cut texts
+// that showed whole.
 void TestPanelWidths::no_whole_text_is_cut_for_another_that_grows_or_comes_into_view()
 {
     std::minstd_rand random(20240618);
@@ -302,16 +309,12 @@ void TestPanelWidths::no_whole_text_is_cut_for_another_that_grows_or_comes_into_
         QList<bool> whole = Whole(Fit(designed, needed, shown), needed, shown);
         for (int step = 0; step < 6; ++step) {
             QList<bool> keep = whole;
-            const int changed = step % 2 == 0 ? length(random) % 11 : -1;
-            bool ownShareTakenBack = false;
             QString what;
-            if (changed >= 0) {
-                const int inView = Shown(designed, shown)[changed];
-                const int grown = length(random);
-                ownShareTakenBack = std::min(grown, inView) > std::min(needed[changed], inView);
-                needed[changed] = grown;
+            if (step % 2 == 0) {
+                const int changed = length(random) % 11;
+                needed[changed] = length(random);
                 keep[changed] = false;
-                what = QStringLiteral("panel %1 needs %2").arg(changed + 1).arg(grown);
+                what = QStringLiteral("panel %1 needs %2").arg(changed + 1).arg(needed[changed]);
             } else {
                 shown += 1 + length(random) / 5;
                 what = QStringLiteral("%1 shown").arg(shown);
@@ -320,10 +323,15 @@ void TestPanelWidths::no_whole_text_is_cut_for_another_that_grows_or_comes_into_
             const QList<bool> after = Whole(widths, needed, shown);
             const QString where = QStringLiteral("designed %1, needed %2, %3: %4")
                                       .arg(Joined(designed), Joined(needed), what, Joined(widths));
-            for (int i = 0; i < designed.size(); ++i) {
-                if (keep[i] && !ownShareTakenBack)
-                    QVERIFY2(after[i], qPrintable(QStringLiteral("panel %1 cut; %2").arg(i + 1).arg(where)));
+            QVERIFY2(Sum(widths) == Sum(designed), qPrintable(where));
+            bool cutInRow = false;
+            for (int i = 0, left = 0; i < designed.size(); left += designed[i++]) {
+                QVERIFY2(after[i] || !keep[i], qPrintable(QStringLiteral("panel %1 cut; %2").arg(i + 1).arg(where)));
+                cutInRow = cutInRow || (left < shown && !after[i]);
             }
+            const QList<int> parts = Shown(widths, shown);
+            for (int i = 0; i < designed.size() && cutInRow; ++i)
+                QVERIFY2(parts[i] <= needed[i], qPrintable(QStringLiteral("panel %1 spare; %2").arg(i + 1).arg(where)));
             whole = after;
         }
     }
@@ -397,9 +405,10 @@ void TestPanelWidths::without_room_anywhere_a_text_shows_cut_and_whole_in_its_ti
 
 // The bar narrower than its panels (its window narrowed): a panel its end
 // cuts takes room from the panels before it, and shows its text whole
-// inside the bar; with no room to take, it shows it cut with an ellipsis,
-// whole in its tip; a panel past the end keeps its width there. The bar
-// as wide as its panels again, they have their shares.
+// inside the bar, also as the texts before it grow; a text of its own
+// with no room to take shows cut with an ellipsis, whole in its tip; a
+// panel past the end keeps its width there. The bar as wide as its panels
+// again, they have their shares.
 void TestPanelWidths::a_narrower_bar_shares_only_what_shows_of_it()
 {
     StatusPanels panels;
@@ -427,14 +436,19 @@ void TestPanelWidths::a_narrower_bar_shares_only_what_shows_of_it()
     QVERIFY(bar.panel(11)->text().isEmpty());
     QCOMPARE(bar.panel(11)->toolTip(), QStringLiteral("Company"));
 
-    // No room before it: cut inside the bar.
+    // The texts before it grow: it stays whole. No room before it for its
+    // own text grown: cut inside the bar.
     for (int panel = 1; panel <= 9; ++panel)
         panels.setText(panel, QStringLiteral("A text a good deal wider than one hundred pixels"));
+    QCOMPARE(tenth->text(), band);
+    const QString bands = band + band;
+    panels.setText(10, bands);
     QVERIFY(tenth->text().endsWith(QChar(0x2026)));
     QVERIFY(TextWidth(tenth, tenth->text()) <= TextRoomInBar(tenth, 950));
-    QCOMPARE(tenth->toolTip(), band);
-    QCOMPARE(QAccessible::queryAccessibleInterface(tenth)->text(QAccessible::Name), band);
+    QCOMPARE(tenth->toolTip(), bands);
+    QCOMPARE(QAccessible::queryAccessibleInterface(tenth)->text(QAccessible::Name), bands);
 
+    panels.setText(10, band);
     for (int panel = 1; panel <= 9; ++panel)
         panels.setText(panel, QString());
     bar.resize(1100, 20);
@@ -488,17 +502,19 @@ void TestPanelWidths::a_whole_text_stays_whole_as_another_grows_and_the_bar_wide
     QVERIFY2(!whole.contains(false), qPrintable(bar.panel(2)->text() + bar.panel(4)->text()));
 }
 
-// Every panel holds a text wider than its share, so that none has room to
-// give: the panel the bar's end cuts shows its text cut, ending in "…"
-// wherever that fits between the text's indent and the bar's end. Before,
-// the panel's right frame, past the end, was counted, and it showed nothing.
+// Every panel holds a text wider than the whole bar, so that none has room
+// to give nor shows its text whole: the panel the bar's end cuts shows its
+// text cut, ending in "…" wherever that fits between the text's indent and
+// the bar's end. Before, the panel's right frame, past the end, was
+// counted, and it showed nothing.
 void TestPanelWidths::a_panel_cut_by_the_bar_end_shows_an_ellipsis_where_one_fits()
 {
     StatusPanels panels;
     StatusBar bar;
     SetUpBar(bar, panels, 100);
     bar.show();
-    const QString text = QStringLiteral("A text a good deal wider than one hundred pixels");
+    const QString text = QStringLiteral("A text a good deal wider than one hundred pixels ").repeated(5);
+    QVERIFY(TextWidth(bar.panel(1), text) > kStatusPanels * 100);
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         panels.setText(panel, text);
     const QString ellipsis(QChar(0x2026));
