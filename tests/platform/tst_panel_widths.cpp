@@ -2,9 +2,9 @@
 // its designed width while every text fits its own; one whose text needs
 // more takes it from the panels with room to spare, the bar as wide as
 // before; where there is not room enough, the texts that show whole take
-// first and stay whole, the others share what is left, and the status bar
-// shows their texts cut, whole in the tip and the name a screen reader
-// reads. Where the bar shows less than its panels take (its window
+// first and stay whole, the others (a text that changed, a panel come into
+// view) take what is left, and the status bar shows their texts cut, whole
+// in the tip and the name a screen reader reads. Where the bar shows less than its panels take (its window
 // narrowed), only what shows counts, room and need alike.
 
 #include "core/status_panels.h"
@@ -52,6 +52,20 @@ int Sum(const QList<int>& values)
     return std::accumulate(values.begin(), values.end(), 0);
 }
 
+// The designed widths and the needs of 11 panels, drawn from `length`,
+// the needs a half, a third or a quarter as long in three rounds of four.
+std::pair<QList<int>, QList<int>> RandomPanels(std::minstd_rand& random, std::uniform_int_distribution<int>& length,
+                                               int round)
+{
+    QList<int> designed;
+    QList<int> needed;
+    for (int i = 0; i < 11; ++i) {
+        designed << length(random);
+        needed << length(random) / (1 + round % 4);
+    }
+    return {designed, needed};
+}
+
 // Which panels of the given widths show what their texts need.
 QList<bool> Whole(const QList<int>& widths, const QList<int>& needed, int shown)
 {
@@ -89,7 +103,8 @@ int TextWidth(const QLabel* label, const QString& text)
 bool ShowsWhole(const StatusBar& bar, int panel)
 {
     const QLabel* label = bar.panel(panel);
-    return label->text() == bar.panelText(panel) && TextWidth(label, label->text()) <= TextRoomInBar(label, bar.width());
+    return label->text() == bar.panelText(panel)
+           && TextWidth(label, label->text()) <= TextRoomInBar(label, bar.width());
 }
 
 // A bar of panels `pixels` wide each, as wide as they are, showing `panels`.
@@ -206,12 +221,7 @@ void TestPanelWidths::any_texts_keep_the_bar_and_serve_every_need_there_is_room_
     std::minstd_rand random(20240611);
     std::uniform_int_distribution<int> length(0, 300);
     for (int round = 0; round < 6000; ++round) {
-        QList<int> designed;
-        QList<int> needed;
-        for (int i = 0; i < 11; ++i) {
-            designed << length(random);
-            needed << length(random) / (1 + round % 4);
-        }
+        auto [designed, needed] = RandomPanels(random, length, round);
         // A third of the rounds show the whole row, the others a part of it.
         const int shown = round % 3 == 0 ? Sum(designed) : length(random) * 11;
         const QList<int> widths = Fit(designed, needed, shown);
@@ -299,12 +309,7 @@ void TestPanelWidths::no_whole_text_is_cut_for_another_that_grows_or_comes_into_
     std::minstd_rand random(20240618);
     std::uniform_int_distribution<int> length(0, 300);
     for (int round = 0; round < 2000; ++round) {
-        QList<int> designed;
-        QList<int> needed;
-        for (int i = 0; i < 11; ++i) {
-            designed << length(random);
-            needed << length(random) / (1 + round % 4);
-        }
+        auto [designed, needed] = RandomPanels(random, length, round);
         int shown = length(random) * 11;
         QList<bool> whole = Whole(Fit(designed, needed, shown), needed, shown);
         for (int step = 0; step < 6; ++step) {
@@ -491,15 +496,17 @@ void TestPanelWidths::a_whole_text_stays_whole_as_another_grows_and_the_bar_wide
         bar.resize(width, 20);
         for (int panel = 1; panel <= kStatusPanels; ++panel) {
             const bool now = ShowsWhole(bar, panel);
-            QVERIFY2(now || !whole[panel - 1],
-                     qPrintable(QStringLiteral("panel %1 cut at %2 px: \"%3\"")
-                                    .arg(panel)
-                                    .arg(width)
-                                    .arg(bar.panel(panel)->text())));
+            QVERIFY2(now || !whole[panel - 1], qPrintable(QStringLiteral("panel %1 cut at %2 px: \"%3\"")
+                                                              .arg(panel)
+                                                              .arg(width)
+                                                              .arg(bar.panel(panel)->text())));
             whole[panel - 1] = now;
         }
     }
-    QVERIFY2(!whole.contains(false), qPrintable(bar.panel(2)->text() + bar.panel(4)->text()));
+    QVERIFY2(
+        !whole.contains(false),
+        qPrintable(
+            QStringLiteral("panels 2 and 4 show \"%1\" and \"%2\"").arg(bar.panel(2)->text(), bar.panel(4)->text())));
 }
 
 // Every panel holds a text wider than the whole bar, so that none has room
@@ -523,7 +530,8 @@ void TestPanelWidths::a_panel_cut_by_the_bar_end_shows_an_ellipsis_where_one_fit
         bar.resize(width, 20);
         QCOMPARE(tenth->geometry(), QRect(900, 0, 100, 20));
         const int room = std::max(0, TextRoomInBar(tenth, width));
-        const QString where = QStringLiteral("%1 px shown, \"%2\" in %3 px").arg(width - 900).arg(tenth->text()).arg(room);
+        const QString where =
+            QStringLiteral("%1 px shown, \"%2\" in %3 px").arg(width - 900).arg(tenth->text()).arg(room);
         QVERIFY2(TextWidth(tenth, tenth->text()) <= room, qPrintable(where));
         QVERIFY2(tenth->text().endsWith(ellipsis) || TextWidth(tenth, ellipsis) > room, qPrintable(where));
         QCOMPARE(tenth->toolTip(), text);
