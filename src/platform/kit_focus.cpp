@@ -446,8 +446,11 @@ void UsersMove(QWidget* now)
         }
         tracker.leaving = false;
     }
-    // A lost-focus handler may have sent the focus back.
+    // A lost-focus handler may have sent the focus back: the control moved
+    // to only passed it on, and owes nothing.
     const bool sentBack = tracker.current != next;
+    if (sentBack)
+        std::erase(tracker.owing, next);
     // It sent the focus back, or said why it let it go (a refusal, as the
     // focus went to another window): a press that moved it is turned away,
     // its answer the message that came with the refusal, whatever it

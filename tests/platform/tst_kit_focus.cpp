@@ -207,6 +207,11 @@ void TestKitFocus::control_the_focus_passed_through_hears_nothing()
     clickInto(second_);
     QCOMPARE(events_, QStringList({"lost first"}));
     QCOMPARE(KitFocus::Current(), static_cast<KitControl*>(first_));
+    // Nor does it owe a leave: a click back into the box leaves nothing.
+    first_->onLostFocus = [this] { events_ << QStringLiteral("lost first"); };
+    QCoreApplication::processEvents();
+    clickInto(first_);
+    QCOMPARE(events_, QStringList({"lost first"}));
 
     // Sent on to a third control, the focus leaves nothing behind either.
     events_.clear();
