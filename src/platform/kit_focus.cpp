@@ -63,16 +63,19 @@ struct Tracker {
     // it go on to another window): it does nothing more, nor does what
     // comes with it (its double click, its context menu), whatever widget
     // it reached. The kit control it gave the focus to, if any, does what
-    // its click does when it acts after a refusal; the control that
-    // refused it then owes no leave for what that does. Up to the next
-    // press, or the next turn of the event loop should the press never
-    // reach a widget.
+    // its click does when it acts after a refusal. Up to the next press, or
+    // the next turn of the event loop should the press never reach a widget.
     struct TurnedAway {
         bool on = false;
         bool reached = false;  // the press itself has reached its widget
         KitControl* pressed = nullptr;
         KitControl* refusedBy = nullptr;
     } turnedAway;
+    // The control whose refusal answered a press that acted after it. What
+    // the press did may take the focus from it to another window (Open's
+    // dialog): it has had its say for that press, and owes no leave for
+    // that loss. Up to the user's next key or press.
+    KitControl* answered = nullptr;
     // Why the focus last came in (the FocusIn event precedes Qt's signal of
     // the change).
     Qt::FocusReason focusReason = Qt::OtherFocusReason;
@@ -274,8 +277,10 @@ public:
             tracker.focusReason = static_cast<QFocusEvent*>(event)->reason();
             return false;
         }
-        if (event->type() == QEvent::KeyPress || IsPress(*event))
+        if (event->type() == QEvent::KeyPress || IsPress(*event)) {
             tracker.tabKeyAt = IsTabKey(*event) && watched->isWidgetType() ? watched : nullptr;
+            tracker.answered = nullptr;
+        }
         if (watched->isWindowType()) {
             // A press at its window, on its way to a widget; its release
             // comes once it got there, if ever.
@@ -357,10 +362,11 @@ private:
         if (pressed == nullptr || !pressed->actsAfterRefusal() || button != Qt::LeftButton
             || KitFocus::ControlOf(widget) != pressed)
             return;
-        // The refusal was the press's answer: the control that refused it
-        // owes no leave for what the press does (a window it opens, as it
-        // takes the focus), which says nothing more.
-        std::erase(tracker.owing, tracker.turnedAway.refusedBy);
+        // The refusal was the press's answer: should what the press does be
+        // refused in turn, it says nothing more, and the control that
+        // refused it owes no leave for the focus that goes to a window the
+        // press opens.
+        tracker.answered = tracker.turnedAway.refusedBy;
         const PressAnswered answered;
         pressed->actAfterRefusal();
     }
@@ -481,6 +487,10 @@ void QtsMove(const QWidget* old, QWidget* now)
     Tracker& tracker = TheTracker();
     if (qobject_cast<QMdiSubWindow*>(now) != nullptr)
         return;  // the frame holds it a while: the window menu's Move or Size, the window minimized
+    // The control a refusal answered a press with has had its say for the
+    // window the press opened.
+    if (tracker.answered != nullptr && OwnerWindow(WidgetOf(tracker.answered)) != OwnerWindow(now))
+        std::erase(tracker.owing, std::exchange(tracker.answered, nullptr));
     Tracker::WindowFocus& window = tracker.windows[OwnerWindow(now)];
     const bool withinTheWindow = old != nullptr && !window.hidden && OwnerWindow(old) == OwnerWindow(now)
                                  && !IsFrameOrBackground(old) && CanTakeFocus(old);
@@ -623,6 +633,8 @@ KitControl::~KitControl()
         tracker.turnedAway.pressed = nullptr;
     if (tracker.turnedAway.refusedBy == this)
         tracker.turnedAway.refusedBy = nullptr;
+    if (tracker.answered == this)
+        tracker.answered = nullptr;
     std::erase(tracker.owing, this);
 }
 

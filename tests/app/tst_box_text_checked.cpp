@@ -1342,6 +1342,12 @@ void TestBoxTextChecked::press_after_a_refusal_through_the_window_acts_once_or_d
         QCOMPARE(radio_->heardCount(RadioSimulator::Heard::Read), reads);
     }
     QCOMPARE(FieldBytes(other) == otherDefaults, pressed == Pressed::Default);
+    if (pressed == Pressed::Open) {
+        // The box had its say for the press that opened the dialog: a click
+        // in the dialog says nothing again.
+        clickInto(Windows::Find<Form_open_chann>()->Text1);
+        QCOMPARE(recorder_->takeTexts(), QStringList{});
+    }
     if (ActsAfterRefusal(pressed))
         return;
     // Turned away: the focus stays in the box, and every control shows what
