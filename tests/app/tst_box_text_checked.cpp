@@ -689,11 +689,10 @@ private:
     // Makes the move beside the other window (one that leaves no box runs
     // to its end).
     void make(const Controls& c, const Window* beside, Move move);
-    // Opens the window menu of a child window by a click on its icon.
+    // The window menu of a child window opened, an item of it chosen, a
+    // part of its frame clicked.
     QMenu* openWindowMenu(const Window* window);
-    // Chooses an item of a child window's window menu by a click.
     void chooseInWindowMenu(const Window* window, const QString& item);
-    // A click on a part of a child window's frame.
     void pressFramePart(const Window* window, KitDriver::FramePart part);
     // A click through the window into the middle of a control, released
     // after any box it brings up.
@@ -1747,35 +1746,26 @@ void TestBoxTextChecked::clickInto(QWidget* control)
     KitDriver::ClickThroughWindow(input, at, *recorder_, KitDriver::ReleaseAt::AfterTheBox);
 }
 
+namespace {
+QMdiSubWindow* FrameOf(const Window* window)
+{
+    return qobject_cast<QMdiSubWindow*>(window->frameWidget());
+}
+}  // namespace
+
 QMenu* TestBoxTextChecked::openWindowMenu(const Window* window)
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->frameWidget());
-    KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, KitDriver::FramePart::WindowMenu), *recorder_,
-                                  KitDriver::ReleaseAt::AfterTheBox);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr)
-        QTest::qFail("the window menu did not open", __FILE__, __LINE__);
-    return menu;
+    return KitDriver::OpenWindowMenu(FrameOf(window), *recorder_);
 }
 
 void TestBoxTextChecked::chooseInWindowMenu(const Window* window, const QString& item)
 {
-    QMenu* menu = openWindowMenu(window);
-    QVERIFY(menu != nullptr);
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().remove(QLatin1Char('&')) == item)
-            chosen = action;
-    }
-    QVERIFY2(chosen != nullptr, qPrintable(item));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    KitDriver::ChooseInWindowMenu(FrameOf(window), item, *recorder_);
 }
 
 void TestBoxTextChecked::pressFramePart(const Window* window, KitDriver::FramePart part)
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->frameWidget());
-    KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, part), *recorder_,
-                                  KitDriver::ReleaseAt::AfterTheBox);
+    KitDriver::ClickFramePart(FrameOf(window), part, *recorder_);
 }
 
 void TestBoxTextChecked::make(const Controls& c, const Window* beside, Move move)
@@ -1791,20 +1781,11 @@ void TestBoxTextChecked::make(const Controls& c, const Window* beside, Move move
     case Move::ClickOtherBox:
         clickInto(c.other);
         break;
-    case Move::MenuMove: {
-        QMenu* menu = openWindowMenu(c.window);
-        QVERIFY(menu != nullptr);
-        QAction* item = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text().remove(QLatin1Char('&')) == QLatin1String("Move"))
-                item = action;
-        }
-        QVERIFY(item != nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    case Move::MenuMove:
+        chooseInWindowMenu(c.window, QStringLiteral("Move"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
-    }
     case Move::MenuSizeByKey: {
         QMenu* menu = openWindowMenu(c.window);
         QVERIFY(menu != nullptr);

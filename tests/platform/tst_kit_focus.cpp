@@ -55,9 +55,24 @@ private slots:
     void only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_good();
 
 private:
+    // Two child windows side by side in an MDI area, shown and active: the
+    // first and second boxes in one (the second named by the label
+    // "&Second", whose access key takes the focus to it), the third and
+    // fourth in the other; what each box hears is watched.
+    struct TwoChildWindows {
+        QMdiArea area;
+        std::map<QString, KitText*> boxes;
+        QMdiSubWindow* own = nullptr;
+        QMdiSubWindow* other = nullptr;
+    };
+    void showTwoChildWindows(TwoChildWindows& windows);
+
     void watch(KitControl* control, const QString& name);
     // A click on the control's Qt widget, as the user's.
     static void clickInto(QWidget* control);
+    // A click through the window into the middle of a control, released
+    // after any message box it brings up.
+    static void clickThrough(QWidget* control, MessageRecorder& recorder);
 
     QStringList events_;
     QWidget* window_ = nullptr;
@@ -104,6 +119,38 @@ void TestKitFocus::cleanup()
 void TestKitFocus::clickInto(QWidget* control)
 {
     QTest::mouseClick(KitDriver::InputOf(control), Qt::LeftButton);
+}
+
+void TestKitFocus::clickThrough(QWidget* control, MessageRecorder& recorder)
+{
+    QWidget* input = KitDriver::InputOf(control);
+    KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
+}
+
+void TestKitFocus::showTwoChildWindows(TwoChildWindows& windows)
+{
+    windows.area.resize(900, 500);
+    const auto childWith = [&windows, this](const QString& a, const QString& b) {
+        auto* window = new Window(WindowKind::Child);
+        auto* layout = new QVBoxLayout(window);
+        for (const QString& name : {a, b}) {
+            auto* box = new KitText;
+            if (name == QLatin1String("second")) {
+                // The access key takes the focus to the Qt widget inside.
+                auto* label = new QLabel(QStringLiteral("&Second"));
+                label->setBuddy(KitDriver::InputOf(box));
+                layout->addWidget(label);
+            }
+            layout->addWidget(box);
+            windows.boxes[name] = box;
+            watch(box, name);
+        }
+        return windows.area.addSubWindow(window);
+    };
+    windows.own = childWith(QStringLiteral("first"), QStringLiteral("second"));
+    windows.other = childWith(QStringLiteral("third"), QStringLiteral("fourth"));
+    QVERIFY(KitDriver::ShowActive(&windows.area));
+    windows.area.tileSubWindows();
 }
 
 void TestKitFocus::move_between_controls_runs_lost_then_got()
@@ -575,34 +622,21 @@ void TestKitFocus::press_on_a_child_windows_frame_leaves_no_control()
     QFETCH(OnFrame, onFrame);
     QFETCH(QStringList, events);
     MessageRecorder recorder;
-    QMdiArea area;
-    area.resize(800, 400);
-    const auto childWith = [&area, this](const QString& a, const QString& b) {
-        auto* window = new Window(WindowKind::Child);
-        auto* layout = new QVBoxLayout(window);
-        std::array<KitText*, 2> boxes{new KitText, new KitText};
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            layout->addWidget(boxes[i]);
-            watch(boxes[i], i == 0 ? a : b);
-        }
-        QMdiSubWindow* frame = area.addSubWindow(window);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        return std::pair{frame, boxes};
-    };
-    const auto [own, ownBoxes] = childWith(QStringLiteral("first"), QStringLiteral("second"));
-    const auto [other, otherBoxes] = childWith(QStringLiteral("third"), QStringLiteral("fourth"));
-    QVERIFY(KitDriver::ShowActive(&area));
-    area.tileSubWindows();
+    TwoChildWindows windows;
+    showTwoChildWindows(windows);
+    QMdiSubWindow* const own = windows.own;
+    QMdiSubWindow* const other = windows.other;
+    own->setAttribute(Qt::WA_DeleteOnClose);
+    other->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<QMdiSubWindow> ownFrame(own);
     const QPointer<QMdiSubWindow> otherFrame(other);
-    const auto click = [&recorder](QWidget* control) {
-        QWidget* input = KitDriver::InputOf(control);
-        KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
-    };
+    const std::array<KitText*, 2> ownBoxes{windows.boxes["first"], windows.boxes["second"]};
+    const std::array<KitText*, 2> otherBoxes{windows.boxes["third"], windows.boxes["fourth"]};
+    const auto click = [&recorder](QWidget* control) { clickThrough(control, recorder); };
     const auto focusIn = [](QWidget* control) { return KitDriver::InputOf(control) == QApplication::focusWidget(); };
     click(otherBoxes[0]);
     click(ownBoxes[1]);
-    area.setActiveSubWindow(other);
+    windows.area.setActiveSubWindow(other);
     click(ownBoxes[0]);
     QVERIFY(focusIn(ownBoxes[0]));
     events_.clear();
@@ -707,39 +741,25 @@ void TestKitFocus::every_control_a_move_leaves_hears_it_once_whatever_the_others
     QFETCH(QStringList, messages);
     QFETCH(QString, focus);
     MessageRecorder recorder;
-    QMdiArea area;
-    area.resize(800, 400);
-    std::map<QString, KitText*> boxes;
+    TwoChildWindows windows;
+    showTwoChildWindows(windows);
+    std::map<QString, KitText*>& boxes = windows.boxes;
+    QMdiSubWindow* const other = windows.other;
     bool refusing = false;  // the boxes refuse once the scene is set
-    const auto childWith = [&](const QString& a, const QString& b, bool aRefuses) {
-        auto* window = new Window(WindowKind::Child);
-        auto* layout = new QVBoxLayout(window);
-        for (const QString& name : {a, b}) {
-            auto* box = new KitText;
-            layout->addWidget(box);
-            boxes[name] = box;
-            watch(box, name);
-        }
-        if (aRefuses) {
-            KitText* box = boxes[a];
-            box->onLostFocus = [this, box, a, &refusing] {
-                events_ << QStringLiteral("lost ") + a;
-                if (!refusing)
-                    return;
-                box->returnFocusAfterRefusal();
-                ShowMessage({{a + QStringLiteral(" refused"), a + QStringLiteral(" refused")}, {}});
-            };
-        }
-        return area.addSubWindow(window);
-    };
-    childWith(QStringLiteral("first"), QStringLiteral("second"), firstRefuses);
-    QMdiSubWindow* other = childWith(QStringLiteral("third"), QStringLiteral("fourth"), thirdRefuses);
-    QVERIFY(KitDriver::ShowActive(&area));
-    area.tileSubWindows();
-    const auto click = [&recorder](QWidget* control) {
-        QWidget* input = KitDriver::InputOf(control);
-        KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
-    };
+    for (const auto& [name, refuses] :
+         {std::pair{QStringLiteral("first"), firstRefuses}, std::pair{QStringLiteral("third"), thirdRefuses}}) {
+        if (!refuses)
+            continue;
+        KitText* box = boxes[name];
+        box->onLostFocus = [this, box, name, &refusing] {
+            events_ << QStringLiteral("lost ") + name;
+            if (!refusing)
+                return;
+            box->returnFocusAfterRefusal();
+            ShowMessage({{name + QStringLiteral(" refused"), name + QStringLiteral(" refused")}, {}});
+        };
+    }
+    const auto click = [&recorder](QWidget* control) { clickThrough(control, recorder); };
     click(boxes["third"]);
     click(boxes["first"]);
     KitDriver::ClickThroughWindow(other, KitDriver::PointOfFrame(other, KitDriver::FramePart::TitleBar), recorder,
@@ -832,49 +852,17 @@ void TestKitFocus::only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_
     QFETCH(QString, focus);
     QFETCH(QStringList, next);
     MessageRecorder recorder;
-    QMdiArea area;
-    area.resize(900, 500);
-    std::map<QString, KitText*> boxes;
-    const auto childWith = [&](const QString& a, const QString& b) {
-        auto* window = new Window(WindowKind::Child);
-        auto* layout = new QVBoxLayout(window);
-        for (const QString& name : {a, b}) {
-            auto* box = new KitText;
-            if (name == QLatin1String("second")) {
-                // The access key takes the focus to the Qt widget inside.
-                auto* label = new QLabel(QStringLiteral("&Second"));
-                label->setBuddy(KitDriver::InputOf(box));
-                layout->addWidget(label);
-            }
-            layout->addWidget(box);
-            boxes[name] = box;
-            watch(box, name);
-        }
-        return area.addSubWindow(window);
-    };
-    QMdiSubWindow* own = childWith(QStringLiteral("first"), QStringLiteral("second"));
-    QMdiSubWindow* other = childWith(QStringLiteral("third"), QStringLiteral("fourth"));
-    QVERIFY(KitDriver::ShowActive(&area));
-    area.tileSubWindows();
-    const auto click = [&recorder](QWidget* control) {
-        QWidget* input = KitDriver::InputOf(control);
-        KitDriver::ClickThroughWindow(input, input->rect().center(), recorder, KitDriver::ReleaseAt::AfterTheBox);
-    };
+    TwoChildWindows windows;
+    showTwoChildWindows(windows);
+    std::map<QString, KitText*>& boxes = windows.boxes;
+    QMdiSubWindow* const own = windows.own;
+    QMdiSubWindow* const other = windows.other;
+    const auto click = [&recorder](QWidget* control) { clickThrough(control, recorder); };
     const auto pressFrame = [&recorder](QMdiSubWindow* frame, KitDriver::FramePart part) {
-        KitDriver::ClickThroughWindow(frame, KitDriver::PointOfFrame(frame, part), recorder,
-                                      KitDriver::ReleaseAt::AfterTheBox);
+        KitDriver::ClickFramePart(frame, part, recorder);
     };
-    const auto chooseInWindowMenu = [&](QMdiSubWindow* frame, const QString& item) {
-        pressFrame(frame, KitDriver::FramePart::WindowMenu);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text().remove(QLatin1Char('&')) == item) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        QFAIL(qPrintable(item));
+    const auto chooseInWindowMenu = [&recorder](QMdiSubWindow* frame, const QString& item) {
+        KitDriver::ChooseInWindowMenu(frame, item, recorder);
     };
     click(boxes["third"]);
     click(boxes["first"]);
@@ -882,10 +870,10 @@ void TestKitFocus::only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_
 
     switch (move) {
     case AnyMove::Tab:
-        QTest::keyClick(area.windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(windows.area.windowHandle(), Qt::Key_Tab);
         break;
     case AnyMove::AccessKey:
-        QTest::keyClick(area.windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(windows.area.windowHandle(), Qt::Key_S, Qt::AltModifier);
         break;
     case AnyMove::ClickIntoTheSecond:
         click(boxes["second"]);
@@ -909,10 +897,10 @@ void TestKitFocus::only_the_users_moves_run_leaves_and_qts_own_put_none_off_for_
         pressFrame(other, KitDriver::FramePart::TitleBar);
         break;
     case AnyMove::CtrlTab:
-        QTest::keyClick(area.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(windows.area.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
         break;
     case AnyMove::OtherActivatedByCode:
-        area.setActiveSubWindow(other);
+        windows.area.setActiveSubWindow(other);
         break;
     case AnyMove::MinimizeThenRestoreButtons:
         pressFrame(own, KitDriver::FramePart::MinimizeButton);

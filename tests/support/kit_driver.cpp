@@ -231,6 +231,34 @@ QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part)
     return style->subControlRect(QStyle::CC_TitleBar, &bar, controls.at(part), frame).center();
 }
 
+void ClickFramePart(QMdiSubWindow* frame, FramePart part, MessageRecorder& recorder)
+{
+    ClickThroughWindow(frame, PointOfFrame(frame, part), recorder, ReleaseAt::AfterTheBox);
+}
+
+QMenu* OpenWindowMenu(QMdiSubWindow* frame, MessageRecorder& recorder)
+{
+    ClickFramePart(frame, FramePart::WindowMenu, recorder);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        QTest::qFail("the window menu did not open", __FILE__, __LINE__);
+    return menu;
+}
+
+void ChooseInWindowMenu(QMdiSubWindow* frame, const QString& item, MessageRecorder& recorder)
+{
+    QMenu* menu = OpenWindowMenu(frame, recorder);
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == item) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    QTest::qFail(qPrintable(QStringLiteral("the window menu has no item ") + item), __FILE__, __LINE__);
+}
+
 void ClickHeader(KitGrid* grid, int col)
 {
     QHeaderView* header = TableOf(grid)->horizontalHeader();

@@ -16,6 +16,7 @@ class KitList;
 class KitTabStrip;
 class MessageRecorder;
 class QMdiSubWindow;
+class QMenu;
 class QWidget;
 
 namespace KitDriver {
@@ -72,6 +73,16 @@ void ClickThroughWindow(QWidget* widget, QPoint at, MessageRecorder& recorder, R
 // from being minimized.
 enum class FramePart { CloseBox, TitleBar, WindowMenu, MinimizeButton, RestoreButton };
 QPoint PointOfFrame(QMdiSubWindow* frame, FramePart part);
+
+// A click through the window (ClickThroughWindow) on a part of a child
+// window's frame.
+void ClickFramePart(QMdiSubWindow* frame, FramePart part, MessageRecorder& recorder);
+// Opens a child window's window menu by a click on its icon; nullptr (the
+// test failed) where none opens.
+QMenu* OpenWindowMenu(QMdiSubWindow* frame, MessageRecorder& recorder);
+// Chooses an item of a child window's window menu ("Maximize", "Restore",
+// ..., without the marks of their access keys) by a click on it.
+void ChooseInWindowMenu(QMdiSubWindow* frame, const QString& item, MessageRecorder& recorder);
 
 // Clicks the header cell of a column.
 void ClickHeader(KitGrid* grid, int col);
