@@ -52,6 +52,9 @@ struct Tracker {
     // The widget a Tab key press is being delivered to: the move the key
     // makes from it is the user's.
     QPointer<QObject> tabKeyAt;
+    // The control that heard onGotFocus last, until its leave runs: it does
+    // not hear it again in between.
+    KitControl* greeted = nullptr;
     // The leaves of a move are running: a move they make is no move of the
     // user's.
     bool leaving = false;
@@ -194,11 +197,12 @@ void SettleSoon()
     QTimer::singleShot(0, qApp, &Settle);
 }
 
-// Gives the focus to a widget from code: it is where the focus belongs in
-// its window from now on. Only within the window the focus is in, and only
-// where the widget is shown and enabled; otherwise the window keeps it for
-// when the focus comes back to it.
-void GiveFocus(QWidget* widget)
+}  // namespace
+
+// The widget is where the focus belongs in its window from now on; it gets
+// the focus now only within the window the focus is in, and only where it
+// is shown and enabled.
+void KitFocus::Give(QWidget* widget)
 {
     Tracker& tracker = TheTracker();
     tracker.windows[OwnerWindow(widget)].home = widget;
@@ -209,6 +213,8 @@ void GiveFocus(QWidget* widget)
         return;  // hidden, or left for another window: the user goes there
     widget->setFocus();
 }
+
+namespace {
 
 // Names a control's Qt widget whenever the control is shown, and puts the
 // focus back where it belongs in a window shown again.
@@ -280,6 +286,10 @@ public:
         if (event->type() == QEvent::KeyPress || IsPress(*event)) {
             tracker.tabKeyAt = IsTabKey(*event) && watched->isWidgetType() ? watched : nullptr;
             tracker.answered = nullptr;
+            // A Tab key that moved nothing (a widget that takes Tab itself)
+            // makes no later move the user's.
+            if (tracker.tabKeyAt != nullptr)
+                QTimer::singleShot(0, qApp, [] { TheTracker().tabKeyAt = nullptr; });
         }
         if (watched->isWindowType()) {
             // A press at its window, on its way to a widget; its release
@@ -359,8 +369,8 @@ private:
     {
         Tracker& tracker = TheTracker();
         KitControl* const pressed = tracker.turnedAway.pressed;
-        if (pressed == nullptr || !pressed->actsAfterRefusal() || button != Qt::LeftButton
-            || KitFocus::ControlOf(widget) != pressed)
+        if (pressed == nullptr || KitFocus::ControlOf(widget) != pressed || button != Qt::LeftButton
+            || !pressed->actsAfterRefusal())
             return;
         // The refusal was the press's answer: should what the press does be
         // refused in turn, it says nothing more, and the control that
@@ -444,6 +454,8 @@ void UsersMove(QWidget* now)
             if (control == nullptr)
                 continue;
             const int before = ShownMessageCount();
+            if (tracker.greeted == control)
+                tracker.greeted = nullptr;
             RaiseEvent(control->onLostFocus);
             if (tracker.current == control)
                 tookItBack = control;
@@ -468,9 +480,12 @@ void UsersMove(QWidget* now)
     // reaches it.
     if (byPress && (sentBack || ShownMessageCount() != messages))
         TurnAwayPress(next, tookItBack != nullptr ? tookItBack : saidWhy);
-    // The new control hears of it only if it still holds the focus.
-    if (next != nullptr && !sentBack)
+    // The new control hears of it only if it still holds the focus, and
+    // has not heard of it since its last leave.
+    if (next != nullptr && !sentBack && next != tracker.greeted) {
+        tracker.greeted = next;
         RaiseEvent(next->onGotFocus);
+    }
 }
 
 // A move Qt made (or code, or a screen reader): nothing runs. Where it
@@ -568,11 +583,6 @@ KitControl* ControlOf(QWidget* widget)
     return control != nullptr ? TheTracker().controls.value(control) : nullptr;
 }
 
-void Give(QWidget* widget)
-{
-    GiveFocus(widget);
-}
-
 void SetTabOrder(QWidget* first, QWidget* second)
 {
     // QWidget::setTabOrder moves a widget whose focus proxy lies inside it
@@ -635,12 +645,14 @@ KitControl::~KitControl()
         tracker.turnedAway.refusedBy = nullptr;
     if (tracker.answered == this)
         tracker.answered = nullptr;
+    if (tracker.greeted == this)
+        tracker.greeted = nullptr;
     std::erase(tracker.owing, this);
 }
 
 void KitControl::returnFocusAfterRefusal()
 {
-    GiveFocus(widget_);
+    KitFocus::Give(widget_);
 }
 
 void KitControl::actAfterRefusal() const

@@ -24,8 +24,11 @@
 // hears onLostFocus, in the order they took the focus, whatever the others'
 // handlers said; the messages their handlers show come once all of them
 // have run (MessagesHeld, core/prompt.h), each text once; then the control
-// moved to hears onGotFocus, if it still holds the focus. A move made while
-// the leaves run is none of the user's.
+// the move lands on hears onGotFocus, if it still holds the focus and has
+// not heard it since its last leave. A move made while the leaves run is
+// none of the user's. A press on the control that has the focus already
+// (the activation of its window brought it there) is a move of the user's
+// too; the mouse wheel moves the focus to no control.
 //
 // Each window keeps where its focus belongs: where the last move between
 // its shown controls landed (the user's, a screen reader's, code's), or
@@ -36,7 +39,9 @@
 // may be stale: the focus goes back where it belongs as soon as that is
 // shown and enabled. So after the window is minimized and restored,
 // maximized, brought forward by its title bar or by Ctrl+Tab, or activated
-// again once a message box is gone, the focus is where the user left it.
+// again once a message box is gone, the focus is where the user left it. (A
+// screen reader's focus into another window is taken for one of these, and
+// lands where the focus belongs there.)
 // Where that control was hidden or disabled alone (a page switched, an
 // editor closed), the focus belongs where it went.
 //

@@ -65,6 +65,9 @@ KitList::KitList(Style style, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box_);
     setFocusProxy(box_);
+    // Tab and a press take the focus, not the mouse wheel rolled over the
+    // list: no control is left by a wheel.
+    box_->setFocusPolicy(Qt::StrongFocus);
     box_->setMaxVisibleItems(16);
     if (style_ == Style::Editable) {
         box_->setEditable(true);

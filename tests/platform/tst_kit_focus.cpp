@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ private slots:
     void another_application_taking_the_focus_runs_nothing();
     void coming_back_to_another_control_is_a_move();
     void dropping_a_list_down_runs_nothing();
+    void wheel_rolled_over_a_list_no_longer_leaves_the_box();
     void moving_to_another_window_of_the_application_is_a_move();
     void hidden_control_hands_the_focus_past_controls_without_tab_stop();
     void control_the_focus_passed_through_hears_nothing();
@@ -211,6 +213,25 @@ void TestKitFocus::dropping_a_list_down_runs_nothing()
     QTRY_VERIFY(box->view()->isVisible());
     box->hidePopup();
     QCOMPARE(events_, QStringList{});
+}
+
+void TestKitFocus::wheel_rolled_over_a_list_no_longer_leaves_the_box()
+{
+    // The wheel gave a list to choose from the focus, as the user's press
+    // does.
+    auto* list = new KitList(KitList::Style::ChooseOnly);
+    list->addItems({QStringLiteral("OFF"), QStringLiteral("ON")});
+    watch(list, QStringLiteral("list"));
+    window_->layout()->addWidget(list);
+    QApplication::processEvents();
+    auto* combo = list->findChild<QComboBox*>();
+    const QPointF at(combo->rect().center());
+    QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(combo, &wheel);  // as the window hands it on, with the focus its policy gives
+    QCOMPARE(events_, QStringList{});
+    QCOMPARE(QApplication::focusWidget(), first_->focusProxy());
 }
 
 void TestKitFocus::moving_to_another_window_of_the_application_is_a_move()
@@ -604,8 +625,9 @@ void TestKitFocus::press_on_a_child_windows_frame_leaves_no_control_data()
         << OnFrame::OwnCloseBox << QStringList{"|"};
     QTest::newRow("another's title bar: the box hears of it at the next move, then what the focus went to")
         << OnFrame::OtherTitleBarThenTab << QStringList{"|", "lost first", "lost third", "got fourth"};
-    QTest::newRow("another's title bar, then back into the box: only what the focus went to hears it")
-        << OnFrame::OtherTitleBarThenBack << QStringList{"|", "lost third", "got first"};
+    QTest::newRow("another's title bar, then back into the box: only what the focus went to hears it, the box "
+                  "never having been left")
+        << OnFrame::OtherTitleBarThenBack << QStringList{"|", "lost third"};
     QTest::newRow("another's close box: it closes; the box hears of its next leave")
         << OnFrame::OtherCloseBoxThenMove << QStringList{"|", "lost first", "got second"};
 }

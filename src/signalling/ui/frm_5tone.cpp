@@ -468,8 +468,8 @@ void frm_5tone::Text_Encode_KeyPress(int& key)
 
 void frm_5tone::Text_Encode_LostFocus()
 {
-    // The focus also leaves as the window unloads, when its transfer has
-    // gone already: nothing is painted then.
+    // A leave owed may come once the window has unloaded (its controls go
+    // at the next turn of the event loop): nothing is painted then.
     if (isLoaded())
         FiveTone_Show();
 }
